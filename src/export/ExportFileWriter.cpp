@@ -1,0 +1,31 @@
+#include "export/ExportFileWriter.h"
+
+#include "util/Error.h"
+#include "util/Windows1252.h"
+
+namespace kvbzu {
+
+ExportFileWriter::ExportFileWriter(const QString& finalPath) : finalPath_(finalPath), file_(finalPath)
+{
+    if (!file_.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
+}
+
+void ExportFileWriter::writeRecord(const QString& record, bool lineBreak)
+{
+    QByteArray bytes = toWindows1252(record);
+    if (lineBreak)
+        bytes.append("\r\n", 2);
+    // A failed write is remembered by the file and reported by commit().
+    file_.write(bytes);
+    bytes_ += bytes.size();
+    ++records_;
+}
+
+void ExportFileWriter::commit()
+{
+    if (!file_.commit())
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
+}
+
+} // namespace kvbzu

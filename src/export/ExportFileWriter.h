@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+namespace kvbzu {
+
+// Writes one reporting file: Windows-1252 bytes, each record ended by
+// carriage return and line feed unless asked otherwise. Records go to a
+// temporary file beside the final one; commit() puts the complete file in
+// place of any earlier one in one step. A writer destroyed without commit
+// leaves the final name as it was, so no half-written file ever stands under
+// it. Characters outside the code page are written as '?'.
+class ExportFileWriter {
+public:
+    // Raises kvbzu::Error when the temporary file cannot be created.
+    explicit ExportFileWriter(const QString& finalPath);
+
+    void writeRecord(const QString& record, bool lineBreak = true);
+
+    // Raises kvbzu::Error (naming the file) when the file cannot be put in place.
+    void commit();
+
+    const QString& finalPath() const { return finalPath_; }
+    qint64 recordCount() const { return records_; }
+    qint64 byteCount() const { return bytes_; }
+
+private:
+    QString finalPath_;
+    QSaveFile file_;
+    qint64 records_ = 0;
+    qint64 bytes_ = 0;
+};
+
+} // namespace kvbzu

@@ -1,0 +1,240 @@
+#include "util/funcoes_kvb.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kvbzu {
+
+namespace {
+
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+QString trimBlanksAndControls(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlankOrControl(text.at(first)))
+        ++first;
+    while (last > first && isBlankOrControl(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString withoutChar(QString text, QChar c)
+{
+    text.remove(c);
+    return text;
+}
+
+// Steps shared by both numeric fields: clean, trim, drop inner spaces.
+QString numericCore(const QString& withoutPoints)
+{
+    return withoutChar(trimBlanksAndControls(LimpaTexto(withoutPoints)), u' ');
+}
+
+char16_t plainLetter(char16_t c)
+{
+    switch (c) {
+    case u'á': case u'â': case u'ã': case u'à': case u'ä': case u'å': return u'a';
+    case u'Á': case u'Â': case u'Ã': case u'À': case u'Ä': case u'Å': return u'A';
+    case u'é': case u'ê': case u'è': case u'ë': return u'e';
+    case u'É': case u'Ê': case u'È': case u'Ë': return u'E';
+    case u'í': case u'î': case u'ì': case u'ï': return u'i';
+    case u'Í': case u'Î': case u'Ì': case u'Ï': return u'I';
+    case u'ó': case u'ô': case u'õ': case u'ò': case u'ö': return u'o';
+    case u'Ó': case u'Ô': case u'Õ': case u'Ò': case u'Ö': return u'O';
+    case u'ú': case u'û': case u'ù': case u'ü': return u'u';
+    case u'Ú': case u'Û': case u'Ù': case u'Ü': return u'U';
+    case u'ç': return u'c';
+    case u'Ç': return u'C';
+    case u'ñ': return u'n';
+    case u'Ñ': return u'N';
+    case u'ý': case u'ÿ': return u'y';
+    case u'Ý': return u'Y';
+    default: return c;
+    }
+}
+
+// The amount's decimal digits rounded half away from zero at `decimals`
+// places after the point, as an unsigned digit string with the point implied
+// `decimals` places from the right; the sign is returned apart.
+QString roundedDigits(double amount, int decimals, bool& negative)
+{
+    // 18 significant digits of the binary value, as the reporting system's
+    // original formatting used.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17e", amount);
+    const char* p = buffer;
+    negative = (*p == '-');
+    if (negative)
+        ++p;
+    QString digits;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits.append(QLatin1Char(*p));
+    }
+    const int exponent = std::atoi(p + 1);
+    // value = 0.d0d1d2... * 10^(exponent + 1)
+    const int integerDigits = exponent + 1;
+    const int keep = integerDigits + decimals;
+    if (keep < 0)
+        return QString(decimals + 1, u'0');
+
+    QString kept = digits.left(keep);
+    while (kept.size() < keep)
+        kept.append(u'0');
+    if (keep < digits.size() && digits.at(keep) >= u'5') {
+        int i = kept.size() - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == u'9') {
+                kept[i] = u'0';
+            } else {
+                kept[i] = QChar(kept[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            kept.prepend(u'1');
+    }
+    // at least one integer digit
+    while (kept.size() < decimals + 1)
+        kept.prepend(u'0');
+    return kept;
+}
+
+} // namespace
+
+QString CampoTexto(int width, const QString& text)
+{
+    if (width <= 0)
+        return QString();
+    return text.left(width).leftJustified(width, u' ');
+}
+
+QString ZerosEsquerda(const QString& text, int width)
+{
+    if (text.size() >= width)
+        return text;
+    return QString(width - text.size(), u'0') + text;
+}
+
+QString CampoNumerico(const QString& text, int width)
+{
+    return ZerosEsquerda(numericCore(withoutChar(text, u'.')), width);
+}
+
+QString CampoNumericoSinal(const QString& text, int width)
+{
+    const QString withoutPoints = withoutChar(text, u'.');
+    if (!withoutPoints.contains(u'-'))
+        return ZerosEsquerda(numericCore(withoutPoints), width);
+    return u'-' + ZerosEsquerda(numericCore(withoutPoints), width - 1);
+}
+
+QChar workstationDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar(u',') : point.at(0);
+}
+
+QString FormataValor(double amount, int decimals, QChar decimalSeparator)
+{
+    if (std::isnan(amount))
+        return QStringLiteral("NAN");
+    if (std::isinf(amount))
+        return amount > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    decimals = std::max(decimals, 0);
+    bool negative = false;
+    const QString digits = roundedDigits(amount, decimals, negative);
+    QString text = digits.left(digits.size() - decimals);
+    if (decimals > 0)
+        text += decimalSeparator + digits.right(decimals);
+    const bool zero = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
+    return negative && !zero ? u'-' + text : text;
+}
+
+QString FormataValor(double amount, int decimals)
+{
+    return FormataValor(amount, decimals, workstationDecimalSeparator());
+}
+
+double ArredondaValor(double amount, int decimals)
+{
+    return FormataValor(amount, decimals, u'.').toDouble();
+}
+
+QString FormataData(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("30121899");
+}
+
+bool DataValida(const QDate& date)
+{
+    return date.isValid();
+}
+
+quint16 UltimoDiaMes(quint16 month, quint16 year)
+{
+    if (month < 1 || month > 12)
+        return 0;
+    const QDate firstOfNext = month == 12 ? QDate(year + 1, 1, 1) : QDate(year, month + 1, 1);
+    return static_cast<quint16>(firstOfNext.addDays(-1).day());
+}
+
+QString LimpaTexto(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\'': case u'"': case u'\\': case u'/': case u'\r':
+            result.append(u' ');
+            break;
+        case u'-': case u'`': case u'\u00B4':
+            break;
+        default:
+            result.append(c);
+        }
+    }
+    result = RemoveAcentos(result);
+    for (QChar& c : result) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return trimBlanksAndControls(result);
+}
+
+QString RemoveAcentos(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result)
+        c = QChar(plainLetter(c.unicode()));
+    return result;
+}
+
+QString SoNumeros(const QString& text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            result.append(c);
+    }
+    return result;
+}
+
+QString RemoveQuebraLinha(const QString& text)
+{
+    QString result = text;
+    result.remove(u'\r');
+    result.remove(u'\n');
+    return result;
+}
+
+} // namespace kvbzu

@@ -1,0 +1,61 @@
+#pragma once
+
+// Field operations of the reporting-file records: every field of the 41
+// fixed-width files is cut, padded, cleaned and formatted through these.
+// None of them changes its input or fails on any text.
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+namespace kvbzu {
+
+// Exactly `width` characters: cut, or padded with spaces on the right.
+// Note the order: the width comes first.
+QString CampoTexto(int width, const QString& text);
+
+// Zeros in front until `width` characters; a longer text is never cut.
+QString ZerosEsquerda(const QString& text, int width);
+
+// Points, minus signs and spaces removed, cleaned as LimpaTexto, zero-filled.
+// A negative amount loses its sign here.
+QString CampoNumerico(const QString& text, int width);
+
+// As CampoNumerico, but a minus sign stands in the first position.
+QString CampoNumericoSinal(const QString& text, int width);
+
+// The decimal separator of the workstation's regional settings.
+QChar workstationDecimalSeparator();
+
+// Fixed-point text with exactly `decimals` digits after `decimalSeparator`,
+// rounded half away from zero on the amount's 18 significant digits, without
+// thousands separators, "-" in front of a negative amount.
+QString FormataValor(double amount, int decimals, QChar decimalSeparator);
+QString FormataValor(double amount, int decimals);
+
+// The amount rounded to `decimals` decimals, by the same rule as FormataValor.
+double ArredondaValor(double amount, int decimals);
+
+// "ddmmyyyy"; the empty (null) date gives "30121899", day 0 of the date scale.
+QString FormataData(const QDate& date);
+
+// False for the empty date; true for any real calendar date.
+bool DataValida(const QDate& date);
+
+// Number of the last day of the month; 0 for a month outside 1 to 12.
+quint16 UltimoDiaMes(quint16 month, quint16 year);
+
+// Apostrophes, quotes, slashes, backslashes and carriage returns to spaces;
+// hyphens and accents deleted; accented letters plain; a-z upper-cased;
+// trimmed. Line feeds inside the text stay.
+QString LimpaTexto(const QString& text);
+
+QString RemoveAcentos(const QString& text);
+
+// The digits "0" to "9" of the text, in order.
+QString SoNumeros(const QString& text);
+
+// Every carriage return and line feed removed.
+QString RemoveQuebraLinha(const QString& text);
+
+} // namespace kvbzu
