@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   # database: Qt's Firebird driver, the client, the embedded engine and utilities
-  libqt6sql6-ibase libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-common
+  libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
   # running windows without a display, fonts for windows and reports
   xvfb xauth fonts-dejavu-core
   # looking at reports

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/MessageService.h"
+#include "config/Installation.h"
+#include "db/DatabaseCredentials.h"
+#include "db/TrataErros.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+namespace kvbzu {
+
+// The one connection of the program to the accounting database of the
+// fiscal year named in Vora.ini. It connects on first use; before every
+// connect it reads the year from Vora.ini and checks with a trial connection
+// that the year's database is there, and when it is not, tells the user and
+// asks the program to end. A local installation opens the file with the
+// embedded engine; server mode opens host:path on the database server.
+// Texts are exchanged in UTF-8 and stored by the server in the database's
+// WIN1252 character set; transactions are read committed and wait on locks.
+class DatabaseConnection {
+public:
+    DatabaseConnection(Installation installation, MessageService& messages,
+                       std::function<void()> requestTermination,
+                       DatabaseCredentials credentials = DatabaseCredentials::fromEnvironment());
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // The open connection; connects first when closed. Raises kvbzu::Error
+    // with the driver's text when the connect fails.
+    QSqlDatabase database();
+    bool isOpen() const;
+    void close();
+
+    // Called at the start of every connect, after the year was read
+    // (the data module sets its fiscal year from it).
+    void setBeforeConnect(std::function<void(const QString& year)> handler) { beforeConnect_ = std::move(handler); }
+
+    // "Ano" of Vora.ini, as read by the last connect.
+    const QString& ANO() const { return ano_; }
+    // Where the connection goes: RetornaCaminho("B") + "VORA" + year + ".FDB".
+    QString location() const;
+
+    // True when a trial connection to RetornaCaminho(key with its first "D"
+    // turned into "B") + fileName opens.
+    bool TestaConexao(const QString& fileName, const QString& folderKey) const;
+
+    // Who locked the database for maintenance, read on a connection of its own.
+    LockLookup lockLookup() const;
+
+    // Explicit transaction (the save pattern); outside one every statement
+    // commits on its own.
+    bool inTransaction() const { return inTransaction_; }
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+    const Installation& installation() const { return installation_; }
+    MessageService& messages() const { return messages_; }
+    void requestTermination() const;
+
+private:
+    QSqlDatabase openTrial(const QString& location, const QString& connectionName) const;
+
+    Installation installation_;
+    MessageService& messages_;
+    std::function<void()> requestTermination_;
+    std::function<void(const QString&)> beforeConnect_;
+    DatabaseCredentials credentials_;
+    QString connectionName_;
+    QString ano_;
+    bool inTransaction_ = false;
+};
+
+} // namespace kvbzu
