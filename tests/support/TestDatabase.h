@@ -1,0 +1,43 @@
+#pragma once
+
+#include "config/Installation.h"
+#include "db/DatabaseCredentials.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kvbzu::test {
+
+// A fresh local installation in a temporary folder: Vora.ini next to the
+// "program", and the fiscal year's database with the whole schema and one
+// client record. `sql()` runs fixture statements on a connection of its own.
+class TestDatabase {
+public:
+    explicit TestDatabase(const QString& year = QStringLiteral("2012"));
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const Installation& installation() const { return installation_; }
+    const QString& folder() const { return folder_; }
+    QString databasePath() const;
+    const QString& year() const { return year_; }
+
+    // The fixture's own connection (same user as the program).
+    QSqlDatabase connection();
+    // Runs a statement and fails the test with the server's text when it fails.
+    QSqlQuery sql(const QString& statement);
+
+    static DatabaseCredentials credentials() { return DatabaseCredentials::fromEnvironment(); }
+
+private:
+    QTemporaryDir dir_;
+    QString folder_;
+    QString year_;
+    Installation installation_;
+    QString connectionName_;
+};
+
+} // namespace kvbzu::test
