@@ -48,7 +48,8 @@ DatabaseConnection::~DatabaseConnection()
 
 QString DatabaseConnection::location() const
 {
-    return installation_.RetornaCaminho(QStringLiteral("B")) + QStringLiteral("VORA") + ano_ + QStringLiteral(".FDB");
+    const QString year = installation_.voraIni().readString(QStringLiteral("VORA"), QStringLiteral("ano"));
+    return installation_.RetornaCaminho(QStringLiteral("B")) + QStringLiteral("VORA") + year + QStringLiteral(".FDB");
 }
 
 QSqlDatabase DatabaseConnection::database()

@@ -41,7 +41,8 @@ public:
 
     // "Ano" of Vora.ini, as read by the last connect.
     const QString& ANO() const { return ano_; }
-    // Where the connection goes: RetornaCaminho("B") + "VORA" + year + ".FDB".
+    // Where the connection goes: RetornaCaminho("B") + "VORA" + year + ".FDB",
+    // with the year Vora.ini holds now.
     QString location() const;
 
     // True when a trial connection to RetornaCaminho(key with its first "D"

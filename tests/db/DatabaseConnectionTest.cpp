@@ -89,3 +89,41 @@ TEST(DatabaseConnectionTest, TransactionRollsBackWhatItHeld)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DatabaseConnectionTest, ServerModeOpensHostPathOnTheServer)
+{
+    if (!test::TestDatabase::serverTestsEnabled())
+        GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
+    test::TestDatabase fixture(QStringLiteral("2012"), test::TestDatabase::Mode::Server);
+    test::RecordingMessageService messages;
+    Tdm dm(fixture.installation(), messages, [] {});
+
+    EXPECT_EQ(dm.Conexao().location(), QStringLiteral("127.0.0.1:") + fixture.databasePath());
+    EXPECT_EQ(dm.readClientRecord().fiscalYear, QStringLiteral("2012"));
+    EXPECT_TRUE(messages.shown().empty());
+
+    // A second connection of the same user, as a second workstation would have.
+    test::RecordingMessageService otherMessages;
+    Tdm otherWorkstation(fixture.installation(), otherMessages, [] {});
+    EXPECT_EQ(otherWorkstation.readClientRecord().name, QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
+}
+
+TEST(DatabaseConnectionTest, ServerDownIsTheMissingDatabaseMessage)
+{
+    test::TestDatabase fixture;
+    IniFile ini = fixture.installation().voraIni();
+    // Nothing listens on this loopback address and port.
+    ini.writeString(QStringLiteral("VORA"), QStringLiteral("Servidor"), QStringLiteral("127.0.0.1/3059"));
+    ini.writeString(QStringLiteral("VORA"), QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
+    test::RecordingMessageService messages;
+    int terminations = 0;
+    Tdm dm(fixture.installation(), messages, [&] { ++terminations; });
+    EXPECT_THROW(dm.readClientRecord(), Error);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_EQ(terminations, 1);
+}
+
+} // namespace
