@@ -1,0 +1,71 @@
+#include "export/ExportFileContext.h"
+
+#include "db/Tdm.h"
+#include "export/ExportObserver.h"
+#include "util/Error.h"
+#include "util/funcoes_kvb.h"
+
+#include <QSqlError>
+
+namespace kvbzu {
+
+namespace {
+// Progress is reported every so many records, so a large file does not
+// spend its time redrawing.
+constexpr qint64 kProgressStep = 256;
+} // namespace
+
+ExportFileContext::ExportFileContext(const ExportFileInfo& file, const ExportSettings& settings,
+                                     const ReferencePeriod& period, Tdm& dm, ExportFileWriter& writer,
+                                     ValidationLog& log, ExportObserver& observer, std::function<void()> findingAdded)
+    : file_(file), settings_(settings), period_(period), dm_(dm), writer_(writer), log_(log), observer_(observer),
+      findingAdded_(std::move(findingAdded)), decimalSeparator_(workstationDecimalSeparator())
+{
+}
+
+QString ExportFileContext::entityFilter(const QString& column) const
+{
+    return settings_.consolidated ? QString() : QStringLiteral(" AND ") + column + QStringLiteral(" = ") + settings_.entity;
+}
+
+QSqlQuery ExportFileContext::select(const QString& sql)
+{
+    QSqlQuery query = dm_.query();
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        throw Error(query.lastError().text());
+    return query;
+}
+
+QSqlQuery ExportFileContext::prepare(const QString& sql)
+{
+    QSqlQuery query = dm_.query();
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw Error(query.lastError().text());
+    return query;
+}
+
+void ExportFileContext::write(const QString& record, bool lineBreak)
+{
+    writer_.writeRecord(record, lineBreak);
+    if (writer_.recordCount() % kProgressStep == 0)
+        observer_.recordProgress(writer_.recordCount());
+}
+
+void ExportFileContext::finding(const QString& tipo, const QString& id, const QString& erro, const QString& solucao)
+{
+    incorrect_ = true;
+    note(tipo, id, erro, solucao);
+}
+
+void ExportFileContext::note(const QString& tipo, const QString& id, const QString& erro, const QString& solucao)
+{
+    if (log_.ESCREVE_ERRO(file_.number, tipo, id, erro, solucao)) {
+        observer_.findingAdded(log_.findings().last());
+        if (findingAdded_)
+            findingAdded_();
+    }
+}
+
+} // namespace kvbzu

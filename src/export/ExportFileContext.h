@@ -1,0 +1,80 @@
+#pragma once
+
+#include "export/ExportFileWriter.h"
+#include "export/ExportFiles.h"
+#include "export/ExportSettings.h"
+#include "export/ReferencePeriod.h"
+
+#include <QSqlQuery>
+#include <QString>
+
+#include <functional>
+
+namespace kvbzu {
+
+class Tdm;
+class ValidationLog;
+class ExportObserver;
+
+// Raised by a file builder when the data make the whole run stop (a missing
+// code relationship): the run shows the message and ends at once.
+struct ExportRunStopped {
+    QString caption;
+    QString message;
+};
+
+// Everything a file builder works with while its file is written: the run's
+// settings and period, the database, the file's writer, and the log.
+class ExportFileContext {
+public:
+    ExportFileContext(const ExportFileInfo& file, const ExportSettings& settings, const ReferencePeriod& period,
+                      Tdm& dm, ExportFileWriter& writer, ValidationLog& log, ExportObserver& observer,
+                      std::function<void()> findingAdded);
+
+    const ExportFileInfo& file() const { return file_; }
+    const ExportSettings& settings() const { return settings_; }
+    const ReferencePeriod& period() const { return period_; }
+    const QString& sDtIni() const { return period_.sDtIni(); }
+    const QString& sDtFim() const { return period_.sDtFim(); }
+    // The fiscal year (four characters).
+    const QString& year() const { return period_.fiscalYear(); }
+    QChar decimalSeparator() const { return decimalSeparator_; }
+    Tdm& dm() { return dm_; }
+
+    // " AND " + column + " = " + entity; empty for a consolidated run.
+    QString entityFilter(const QString& column) const;
+
+    // Runs a statement and returns it before its first row; rows are read
+    // forward only. Raises kvbzu::Error with the server's text on failure.
+    QSqlQuery select(const QString& sql);
+    // A statement prepared once, to be executed per row with bound values.
+    QSqlQuery prepare(const QString& sql);
+
+    void writeRecord(const QString& record) { write(record, true); }
+    void writeRecordWithoutLineBreak(const QString& record) { write(record, false); }
+    qint64 recordCount() const { return writer_.recordCount(); }
+
+    // A finding that means incorrect data: logged, and the file's status
+    // becomes "0".
+    void finding(const QString& tipo, const QString& id, const QString& erro, const QString& solucao);
+    // A finding logged without touching the file's status.
+    void note(const QString& tipo, const QString& id, const QString& erro, const QString& solucao);
+
+    bool incorrect() const { return incorrect_; }
+
+private:
+    void write(const QString& record, bool lineBreak);
+
+    const ExportFileInfo& file_;
+    const ExportSettings& settings_;
+    const ReferencePeriod& period_;
+    Tdm& dm_;
+    ExportFileWriter& writer_;
+    ValidationLog& log_;
+    ExportObserver& observer_;
+    std::function<void()> findingAdded_;
+    QChar decimalSeparator_;
+    bool incorrect_ = false;
+};
+
+} // namespace kvbzu

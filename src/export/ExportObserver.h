@@ -1,0 +1,51 @@
+#pragma once
+
+#include "export/ExportFiles.h"
+#include "export/StatusList.h"
+#include "export/ValidationLog.h"
+
+#include <QList>
+#include <QString>
+
+namespace kvbzu {
+
+// A payment order of the month paid with more than one cheque or account.
+struct MultipleChequeOrder {
+    QString entity;      // EMPRESA
+    QString order;       // ORDPG
+    QString year;        // year of the payment
+    QString commitment;  // NEMPG
+    QString parcel;      // NUMSUB
+    QString chequeCount; // COUNT
+};
+
+// What an export run tells the window or the command line while it goes.
+// Every method has a do-nothing default.
+class ExportObserver {
+public:
+    virtual ~ExportObserver() = default;
+
+    virtual void statusCleared() {}
+    // A row was added (code "2") or reached its final code.
+    virtual void statusRowChanged(const StatusList& list, int row) { (void)list; (void)row; }
+    virtual void fileStarted(const ExportFileInfo& file) { (void)file; }
+    // A file whose builder this version does not have yet.
+    virtual void fileNotBuilt(const ExportFileInfo& file) { (void)file; }
+    // Records written so far in the current file.
+    virtual void recordProgress(qint64 written) { (void)written; }
+    virtual void runProgress(int filesDone, int fileCount) { (void)filesDone; (void)fileCount; }
+    virtual void findingAdded(const Finding& finding) { (void)finding; }
+    virtual void validationLogReset() {}
+
+    // Lets the user interface handle pending events (a click on "Cancelar")
+    // between two files; true when the user asked to cancel.
+    virtual bool cancelRequested() { return false; }
+
+    // Shows the list of payment orders with several cheques before the
+    // question whether to stop.
+    virtual void showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders) { (void)orders; }
+    // The picture that shows how to relate the cash account (January runs).
+    virtual void showCashAccountHelp() {}
+};
+
+} // namespace kvbzu

@@ -1,0 +1,331 @@
+#include "export/ExportRun.h"
+
+#include "app/MessageService.h"
+#include "config/ProgramParameters.h"
+#include "db/Tdm.h"
+#include "util/Error.h"
+#include "util/funcoes_kvb.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const QString kAttention = QStringLiteral("Atenção");
+const QString kInterrupted = QStringLiteral("Lançamento interrompido!!!");
+const QString kCancelled = QStringLiteral("Operação Cancelada!!");
+
+bool digitsOnly(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The output folder must be typed with its final separator and exist.
+bool outputFolderExists(const QString& folder)
+{
+    if (!folder.endsWith(QDir::separator()))
+        return false;
+    const QString withoutSeparator = folder.chopped(1);
+    return QDir(withoutSeparator.isEmpty() ? folder : withoutSeparator).exists();
+}
+
+} // namespace
+
+ExportRun::ExportRun(Tdm& dm, MessageService& messages, ExportObserver& observer)
+    : dm_(dm), messages_(messages), observer_(observer)
+{
+}
+
+void ExportRun::setBuilder(int fileNumber, ExportFileBuilderFactory factory)
+{
+    builders_[fileNumber] = std::move(factory);
+}
+
+QString ExportRun::validationLogPath() const
+{
+    return dm_.installation().fileInFolder(ValidationLog::kFileName);
+}
+
+QString ExportRun::filePrefix(const QString& unit, const ReferencePeriod& period)
+{
+    return unit + period.monthYearDigits();
+}
+
+ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString& fiscalYear)
+{
+    settings_ = settings;
+    fiscalYear_ = fiscalYear;
+    period_ = ReferencePeriod(settings.month, fiscalYear);
+    failure_.clear();
+    try {
+        // The log of the previous run goes; an empty one stands in its place.
+        QFile::remove(validationLogPath());
+        log_.clear();
+        log_.save(validationLogPath());
+        observer_.validationLogReset();
+
+        if (!checksPass())
+            return Outcome::StoppedByCheck;
+
+        status_.clear();
+        observer_.statusCleared();
+        findings_ = false;
+        exported_ = false;
+        filesDone_ = 0;
+        observer_.runProgress(0, kExportFileCount);
+
+        ProgramParameters parameters = ProgramParameters::of(dm_.installation());
+        parameters.setOutputFolder(settings_.outputFolder);
+        parameters.setUnitCode(settings_.unit);
+        prefix_ = filePrefix(settings_.unit, period_);
+
+        if (observer_.cancelRequested()) {
+            messages_.information(kAttention, kCancelled);
+            return Outcome::Cancelled;
+        }
+        const bool finished = writeFiles(1, 30) && GERAR_ARQUIVOS_PART2() && GERAR_ARQUIVOS_ORDENADOR();
+        log_.save(validationLogPath());
+        if (!finished)
+            return Outcome::Cancelled;
+
+        endMessage();
+        if (period_.isJanuary()) {
+            messages_.information(kAttention,
+                                  QStringLiteral("Não Esqueça de Relacionar a Conta Caixa no Morvex como Mostra a Figura a Seguir!"));
+            observer_.showCashAccountHelp();
+        }
+        if (findings_)
+            return Outcome::WrittenWithFindings;
+        return exported_ ? Outcome::Written : Outcome::NothingExported;
+    } catch (const ExportRunStopped& stop) {
+        status_.clear();
+        observer_.statusCleared();
+        log_.save(validationLogPath());
+        messages_.show({stop.caption, MessageIcon::Warning, stop.message});
+        return Outcome::StoppedByData;
+    } catch (const Error& e) {
+        failure_ = e.message();
+        messages_.error(e.message());
+        return Outcome::Failed;
+    }
+}
+
+bool ExportRun::checksPass()
+{
+    return checkInputs() && checkRegisters() && checkStatistics() && checkPaymentsWithoutCommitment()
+        && checkMultipleCheques() && checkDiary();
+}
+
+void ExportRun::stopMessage(const QString& text)
+{
+    messages_.warning(kInterrupted, text);
+}
+
+qint64 ExportRun::count(const QString& sql)
+{
+    QSqlQuery q = dm_.exec(sql);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+bool ExportRun::checkInputs()
+{
+    if (!period_.isValid()) {
+        messages_.information(kAttention, QStringLiteral("Escolha o Mês de Referência !"));
+        return false;
+    }
+    if (fiscalYear_.size() != 4) {
+        messages_.information(kAttention, QStringLiteral("O Exercício (") + fiscalYear_ + QStringLiteral(") não é Válido!"));
+        return false;
+    }
+    if (settings_.entity.trimmed().isEmpty()) {
+        messages_.information(kAttention, QStringLiteral("Entidade Contábil, Não Pode Ficar Vázio!"));
+        return false;
+    }
+    // The entity code enters the statements of every file: only a number is taken.
+    if (!digitsOnly(settings_.entity)) {
+        messages_.information(kAttention, QStringLiteral("Entidade Contábil Inválida! Informe o código numérico da entidade."));
+        return false;
+    }
+    if (!outputFolderExists(settings_.outputFolder)) {
+        messages_.information(kAttention,
+                              QStringLiteral("Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"));
+        return false;
+    }
+    return true;
+}
+
+bool ExportRun::checkRegisters()
+{
+    const struct {
+        const char* table;
+        const char* message;
+    } registers[] = {
+        {"KVBZU_AGENTEPOLITICO",
+         "Não foi Encontrado Nenhum Agente Político Cadastro, Cadastre-os antes de Continuar!\n"
+         "Acesse o Menu \"Cadastros Auxiliares\" > \"Cadastro de Agentes Políticos\""},
+        {"KVBZU_ORDENADOR",
+         "Não foi Encontrado Nenhum Ordenador de Despesa Cadastro, Cadastre-os antes de Continuar!\n"
+         "Acesse o Menu \"Cadastros Auxiliares\" > \"Cadastro de Ordenadores de Despesas\""},
+        {"KVBZU_GESTOR",
+         "Não foi Encontrado Nenhum Gestor Cadastro, Cadastre-os antes de Continuar!\n"
+         "Acesse o Menu \"Cadastros Auxiliares\" > \"Cadastro de Gestores\""},
+    };
+    for (const auto& r : registers) {
+        if (count(QStringLiteral("SELECT COUNT(*) TOT FROM ") + QString::fromLatin1(r.table)) == 0) {
+            stopMessage(QString::fromUtf8(r.message));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ExportRun::checkStatistics()
+{
+    const QString reference = period_.monthText() + u'/' + period_.sDtIni().mid(7, 4);
+    QSqlQuery q = dm_.exec(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = '") + reference
+                           + u'\'');
+    if (q.next() && !q.value(0).isNull() && !q.value(0).toString().isEmpty())
+        return true;
+    stopMessage(QStringLiteral("Algumas informações devem ser preenchidas no Cadastro de Estatísticas, Corrija antes de "
+                               "Continuar!\nAcesse o Menu \"Cadastros Auxiliares\" > \"Cadastro de Estatísticas do "
+                               "Município por Referência (MES/ANO)\""));
+    return false;
+}
+
+bool ExportRun::checkPaymentsWithoutCommitment()
+{
+    QSqlQuery q = dm_.exec(QStringLiteral("SELECT ORDPAG.ORDPG FROM ORDPAG  INNER JOIN RATEIO_PAGAMENTO RP ON "
+                                          "RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND  ORDPAG.DTPAG>=")
+                           + period_.sDtIni() + QStringLiteral(" AND ") + QStringLiteral(" ORDPAG.DTPAG<=")
+                           + period_.sDtFim());
+    if (!q.next())
+        return true;
+    stopMessage(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
+                               "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
+                               "cheques p/ empenhos\""));
+    return false;
+}
+
+bool ExportRun::checkMultipleCheques()
+{
+    const QString entityFilter =
+        settings_.consolidated ? QString() : QStringLiteral(" AND (A.EMPRESA = ") + settings_.entity + QStringLiteral(") ");
+    QSqlQuery q = dm_.exec(
+        QStringLiteral("SELECT C.CODLO, A.ORDPG, A.EMPRESA, A.NEMPG, A.NUMSUB, EXTRACT(YEAR FROM A.DTLAN), COUNT(*)  "
+                       "FROM RATEIO_PAGAMENTO A         INNER JOIN DESPES B ON B.PKEMP = A.PKEMP         INNER JOIN "
+                       "DESFOR D ON D.CODIF = B.CODIF         INNER JOIN DESDIS C ON C.FICHA = B.FICHA         INNER "
+                       "JOIN DESCON E ON E.CONTA = A.CONTA         INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO "
+                       "AND B.VINCODIGO = G.VINCODIGO  WHERE      (A.DTLAN >= ")
+        + period_.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + period_.sDtFim() + QStringLiteral(") ")
+        + QStringLiteral(" AND (B.VADEM > 0) ") + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO') ") + entityFilter
+        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ") + QStringLiteral(" HAVING COUNT(*) > 1"));
+    QList<MultipleChequeOrder> orders;
+    while (q.next()) {
+        orders.append({q.value(2).toString().trimmed(), q.value(1).toString().trimmed(), q.value(5).toString(),
+                       q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(6).toString()});
+    }
+    if (orders.isEmpty())
+        return true;
+    messages_.information(kAttention,
+                          QStringLiteral("Reveja os pagamentos efetuado com vários cheque ou várias \ncontas numa mesma "
+                                         "ordem de pagamento. Faça uma parcela para \ncada cheque e/ou conta "
+                                         "individualmente.\n\nA seguir será demostrado um relatório com as Ordens de "
+                                         "pagamentos que \nestão nessa situação"));
+    observer_.showMultipleChequeOrders(orders);
+    switch (settings_.multipleCheques) {
+    case MultipleChequesPolicy::Stop: return false;
+    case MultipleChequesPolicy::Continue: return true;
+    case MultipleChequesPolicy::Ask: break;
+    }
+    return messages_.show({kAttention, MessageIcon::Question, QStringLiteral("Deseja interromper a exportação dos Arquivos ?"),
+                           MessageButtons::YesNo})
+        != MessageAnswer::Yes;
+}
+
+bool ExportRun::checkDiary()
+{
+    QSqlQuery q = dm_.exec(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA"));
+    const QDate latest = q.next() ? q.value(0).toDate() : QDate();
+    if (latest.isValid() && latest.month() >= period_.lastDay().month())
+        return true;
+    messages_.plain(QStringLiteral("A data final informada para calculo do relatório é maior que a ultima data "
+                                   "encontrada nos \nlançamentos do Diário, essea arquivos só poderam ser gerados no "
+                                   "período informado após \nefetuar os lançamentos de rotina para o mesmo período!"));
+    return false;
+}
+
+bool ExportRun::writeFiles(int first, int last)
+{
+    for (int number = first; number <= last; ++number) {
+        if (!writeFile(exportFile(number)))
+            return false;
+    }
+    return true;
+}
+
+bool ExportRun::GERAR_ARQUIVOS_PART2()
+{
+    return writeFiles(31, 37);
+}
+
+bool ExportRun::GERAR_ARQUIVOS_ORDENADOR()
+{
+    return writeFiles(38, 41);
+}
+
+bool ExportRun::writeFile(const ExportFileInfo& file)
+{
+    const QString listName = prefix_ + file.name();
+    const QString fullPath = settings_.outputFolder + listName;
+    const auto builder = builders_.find(file.number);
+    if (builder == builders_.end()) {
+        observer_.fileNotBuilt(file);
+    } else {
+        status_.addWriting(listName);
+        observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
+        observer_.fileStarted(file);
+
+        // The earlier run's file goes first, so that it can never be taken
+        // for this run's; the new one is put in place only when complete.
+        if (QFile::exists(fullPath) && !QFile::remove(fullPath))
+            throw Error(QStringLiteral("Não foi possível substituir o arquivo \"%1\": ele está em uso por outro "
+                                       "programa ou sem permissão de gravação. Feche-o e gere os arquivos novamente.")
+                            .arg(fullPath));
+        ExportFileWriter writer(fullPath);
+        ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_, [this] { findings_ = true; });
+        builder->second()->build(context);
+        writer.commit();
+        observer_.recordProgress(writer.recordCount());
+
+        if (file.number <= 30 && writer.recordCount() > 0)
+            exported_ = true;
+        const QString code = context.incorrect() ? FileStatus::kIncorrect : FileStatus::kWritten;
+        status_.finish(code, writer.recordCount(), writer.byteCount(), fullPath, QDate::currentDate(),
+                       workstationDecimalSeparator());
+        observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
+    }
+    observer_.runProgress(++filesDone_, kExportFileCount);
+    if (observer_.cancelRequested()) {
+        messages_.information(kAttention, kCancelled);
+        return false;
+    }
+    return true;
+}
+
+void ExportRun::endMessage()
+{
+    if (findings_)
+        messages_.plain(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir"));
+    else if (exported_)
+        messages_.plain(QStringLiteral("Arquivos Gerados Com Sucesso!"));
+    else
+        messages_.plain(QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
+}
+
+} // namespace kvbzu

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "export/ExportFileBuilder.h"
+#include "export/ExportObserver.h"
+#include "export/ExportSettings.h"
+#include "export/ReferencePeriod.h"
+#include "export/StatusList.h"
+#include "export/ValidationLog.h"
+
+#include <map>
+
+namespace kvbzu {
+
+class Tdm;
+class MessageService;
+
+// One export run for a reference month: the checks of the registers and of
+// the accounting data, then the 41 files in their fixed order, each through
+// the same frame (status row, temporary file put in place when complete,
+// progress, cancelling between files), and the end message. The window and
+// the command line drive the same run through an observer.
+class ExportRun {
+public:
+    enum class Outcome {
+        StoppedByCheck,       // a check before the files stopped the run; no file written
+        StoppedByData,        // a missing code relationship stopped the run during the files
+        Failed,               // a database or file error ended the run
+        Cancelled,            // the user cancelled between two files
+        NothingExported,      // files 1 to 30 found nothing
+        Written,              // files written without findings
+        WrittenWithFindings,  // files written; the validation log holds findings
+    };
+
+    ExportRun(Tdm& dm, MessageService& messages, ExportObserver& observer);
+
+    // The builder of a file; files without one are reported as not built yet.
+    void setBuilder(int fileNumber, ExportFileBuilderFactory factory);
+    bool hasBuilder(int fileNumber) const { return builders_.count(fileNumber) > 0; }
+
+    // `fiscalYear` is the year of the client record (MEXER).
+    Outcome run(const ExportSettings& settings, const QString& fiscalYear);
+
+    const StatusList& statusList() const { return status_; }
+    const ValidationLog& validationLog() const { return log_; }
+    // "LOG_ERROS.XML" in the program's folder.
+    QString validationLogPath() const;
+    // The error text of a failed run.
+    const QString& failure() const { return failure_; }
+
+    // Output folder + unit + month and year: the start of every file's path.
+    static QString filePrefix(const QString& unit, const ReferencePeriod& period);
+
+private:
+    bool checksPass();
+    bool checkInputs();
+    bool checkRegisters();
+    bool checkStatistics();
+    bool checkPaymentsWithoutCommitment();
+    bool checkMultipleCheques();
+    bool checkDiary();
+    void stopMessage(const QString& text);
+    qint64 count(const QString& sql);
+
+    // Writes files first..last; false when the run must end (cancelled).
+    bool writeFiles(int first, int last);
+    bool writeFile(const ExportFileInfo& file);
+    bool GERAR_ARQUIVOS_PART2();
+    bool GERAR_ARQUIVOS_ORDENADOR();
+    void endMessage();
+
+    Tdm& dm_;
+    MessageService& messages_;
+    ExportObserver& observer_;
+    std::map<int, ExportFileBuilderFactory> builders_;
+
+    ExportSettings settings_;
+    ReferencePeriod period_;
+    QString fiscalYear_;
+    QString prefix_;
+    StatusList status_;
+    ValidationLog log_;
+    QString failure_;
+    bool findings_ = false;
+    bool exported_ = false;
+    int filesDone_ = 0;
+};
+
+} // namespace kvbzu
