@@ -1,8 +1,9 @@
+#include "app/windows/ProgramStart.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KVB-ZU"));
-    return 0;
+    return kvbzu::runProgram(QApplication::arguments().mid(1));
 }

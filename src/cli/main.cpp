@@ -1,5 +1,6 @@
+#include "cli/ExportCommand.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -10,10 +11,12 @@ const char* const kUsage =
     "\n"
     "Comandos:\n"
     "  demo    instala uma base de demonstração          (ainda não disponível)\n"
-    "  export  gera os arquivos do MORVEX de um mês       (ainda não disponível)\n"
+    "  export  gera os arquivos do MORVEX de um mês\n"
     "  annex   gera um anexo municipal em PDF             (ainda não disponível)\n"
     "\n"
-    "  --help  mostra esta ajuda\n";
+    "  kvbzu-cli COMANDO --help   mostra as opções do comando\n";
+
+constexpr int kUsageError = 64;
 
 } // namespace
 
@@ -23,10 +26,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("kvbzu-cli"));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h") {
-        std::fputs(kUsage, stdout);
-        return args.isEmpty() ? 64 : 0;
+        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? kUsageError : 0;
     }
-    std::fprintf(stderr, "kvbzu-cli: comando desconhecido ou ainda não disponível: %s\n\n%s",
-                 qPrintable(args.first()), kUsage);
-    return 64;
+    if (args.first() == u"export")
+        return kvbzu::runExportCommand(args.mid(1));
+    std::fprintf(stderr, "kvbzu-cli: comando desconhecido ou ainda não disponível: %s\n\n%s", qPrintable(args.first()),
+                 kUsage);
+    return kUsageError;
 }

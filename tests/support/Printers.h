@@ -2,7 +2,9 @@
 
 #include "app/MessageService.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <ostream>
 
@@ -11,6 +13,14 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.toStdString() << '"';
+}
+inline void PrintTo(const QVariant& value, std::ostream* os)
+{
+    *os << value.typeName() << '(' << value.toString().toStdString() << ')';
 }
 QT_END_NAMESPACE
 

@@ -1,0 +1,10 @@
+#include "app/ProgramVersion.h"
+
+namespace kvbzu {
+
+QString programVersion()
+{
+    return QStringLiteral(KVBZU_VERSION);
+}
+
+} // namespace kvbzu

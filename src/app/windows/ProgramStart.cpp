@@ -1,0 +1,52 @@
+#include "app/windows/ProgramStart.h"
+
+#include "app/LaunchGuard.h"
+#include "app/windows/DialogMessageService.h"
+#include "app/windows/PackageInformationWindow.h"
+#include "app/windows/TDMImg.h"
+#include "db/Tdm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kvbzu {
+
+std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& userName)
+{
+    // The windows of the registers, mappings, export and annexes are
+    // connected here, each to its entry, as they join the program.
+    return std::make_unique<TFrmPrincipalZU2010>(dm, userName);
+}
+
+int runProgram(const QStringList& arguments)
+{
+    const LaunchRequest launch = LaunchRequest::fromArguments(arguments);
+    if (launch.showsPackageInformation) {
+        PackageInformationWindow packages;
+        packages.exec();
+    }
+    QApplication::setApplicationName(kApplicationTitle);
+
+    DialogMessageService messages;
+    if (!launch.accepted) {
+        messages.show(launchRefusedMessage());
+        return 1;
+    }
+
+    // A termination request (the fiscal year's database is missing) ends the
+    // program as soon as the message loop runs; one made before it starts
+    // ends it right after the main window appeared.
+    bool terminationRequested = false;
+    Tdm dm(Installation::ofRunningProgram(), messages, [&terminationRequested] {
+        terminationRequested = true;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    DMImg();
+    const std::unique_ptr<TFrmPrincipalZU2010> mainWindow = createMainWindow(dm, launch.user);
+    mainWindow->show();
+    if (terminationRequested)
+        return 1;
+    return QApplication::exec();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,24 @@
+#include "export/files/ExportFileBuilders.h"
+
+#include "export/ExportRun.h"
+#include "export/files/BudgetStructureFiles.h"
+#include "export/files/RegisterFiles.h"
+
+namespace kvbzu {
+
+void registerExportFileBuilders(ExportRun& run)
+{
+    run.setBuilder(1, makeOrcamentoFile);
+    run.setBuilder(2, makeUnidadeOrcamentariaFile);
+    run.setBuilder(3, makeProgramasFile);
+    run.setBuilder(4, makeAcaoFile);
+    run.setBuilder(5, makeDotacaoFile);
+    run.setBuilder(6, makeElencoContasFile);
+    run.setBuilder(7, makeCadastroContasFile);
+    run.setBuilder(38, makeAgentePoliticoFile);
+    run.setBuilder(39, makeOrdenadorFile);
+    run.setBuilder(40, makeGestorFile);
+    run.setBuilder(41, makeDadosEstatisticosFile);
+}
+
+} // namespace kvbzu

@@ -1,0 +1,77 @@
+// File 3, programmes ("Programas.txt"), with the objectives the multi-year
+// plan gives them. January sends every programme, the other months only the
+// programmes inserted within the month.
+
+#include "export/files/BudgetStructureFiles.h"
+
+#include "export/RecordLayout.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "PROGRAMA", "CampoNumerico(4)"},
+    {3, 11, 80, "NOME", "LimpaTexto, RemoveQuebraLinha, first 69 characters, CampoTexto(70)"},
+    {4, 81, 230, "OBJETIVOS or \"NADA INFORMADO\"", "LimpaTexto, RemoveQuebraLinha, first 149 characters, CampoTexto(150)"},
+    {5, 231, 236, "\"000000\"", "as is"},
+};
+
+const QString kTipo = QStringLiteral("PROGRAMAS");
+const QString kSolucao = QStringLiteral("INFORME NO MODULO PPA/LDO MENU CADASTRO, TABELA DE PROGRAMAS");
+
+// A text field of one line, one character shorter than its field, so that
+// its last position is always a space.
+QString textoDeUmaLinha(const QString& text, int width)
+{
+    return RemoveQuebraLinha(LimpaTexto(text)).left(width - 1);
+}
+
+class ProgramasFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        const QString period = file.period().isJanuary()
+            ? QString()
+            : QStringLiteral(" WHERE (A.DT_INSERIR >= ") + file.sDtIni() + QStringLiteral(" AND A.DT_INSERIR<= ")
+                + file.sDtFim() + u')';
+        QSqlQuery q = file.select(QStringLiteral("SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS FROM TABPROGRAMA A "
+                                                 "LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ")
+                                  + period);
+        while (q.next()) {
+            const QString programa = q.value(0).toString();
+            const QString nome = q.value(1).toString();
+            QString objetivos = q.value(2).toString();
+            if (objetivos.isEmpty())
+                objetivos = QStringLiteral("NADA INFORMADO");
+            if (nome.isEmpty())
+                file.finding(kTipo, programa, QStringLiteral("DENOMINACAO DO PROGRAMA INVALIDO"), kSolucao);
+
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                CampoNumerico(programa, 4),
+                textoDeUmaLinha(nome, 70),
+                textoDeUmaLinha(objetivos, 150),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& programasLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeProgramasFile()
+{
+    return std::make_unique<ProgramasFile>();
+}
+
+} // namespace kvbzu

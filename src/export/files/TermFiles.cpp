@@ -1,0 +1,110 @@
+// Files 39 and 40, expense authorizers ("Ordenador.txt") and managers
+// ("Gestor.txt"): every term that starts or ends in a month with the
+// reference month's number, whatever its year, with its start date.
+
+#include "export/files/RegisterFiles.h"
+
+#include "export/RecordLayout.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kOrdenadorLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 17, "agent's CPF", "CampoNumerico(11)"},
+    {3, 18, 22, "UNIDADE", "CampoNumerico(5)"},
+    {4, 23, 30, "DTINI", "FormataData"},
+    {5, 31, 31, "\"1\"", "as is"},
+    {6, 32, 37, "\"000000\"", "as is"},
+};
+
+const RecordLayout kGestorLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 17, "agent's CPF", "CampoNumerico(11)"},
+    {3, 18, 25, "DTINI", "FormataData"},
+    {4, 26, 26, "\"1\"", "as is"},
+    {5, 27, 32, "\"000000\"", "as is"},
+};
+
+class OrdenadorFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        const QString mm = file.period().monthText();
+        // An entity's export keeps an authorizer only when the unit belongs to
+        // a budget unit of the entity that also has a manager registered.
+        const QString entityFilter = file.settings().consolidated
+            ? QString()
+            : QStringLiteral("AND EXISTS (SELECT                 DISTINCT SUBSTRING(T.CODLO FROM 2 FOR 5)                 "
+                             "FROM TABUNIDADE T                 LEFT JOIN DESORC D ON D.CODLO = T.CODLO                 "
+                             "LEFT JOIN KVBZU_GESTOR G ON G.UNIDADE = SUBSTRING(T.CODLO FROM 2 FOR 5)                 "
+                             "INNER JOIN KVBZU_AGENTEPOLITICO A ON A.CODIGO = G.CODIGO_AG                WHERE "
+                             "(D.EMPRESA = ")
+                + file.settings().entity + QStringLiteral(") AND SUBSTRING(T.CODLO FROM 2 FOR 5) = O.UNIDADE)");
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT       O.UNIDADE, A.CPF, O.DTINI, O.DTFIM FROM KVBZU_ORDENADOR O INNER JOIN "
+                           "KVBZU_AGENTEPOLITICO A ON O.CODIGO_AG = A.CODIGO WHERE     (((EXTRACT (MONTH FROM "
+                           "O.DTINI)) = ")
+            + mm + QStringLiteral(") OR ((EXTRACT (MONTH FROM O.DTFIM)) = ") + mm + QStringLiteral("))")
+            + entityFilter);
+        while (q.next()) {
+            file.writeRecord(kOrdenadorLayout.record({
+                QStringLiteral("000000"),
+                CampoNumerico(q.value(1).toString(), 11),
+                CampoNumerico(q.value(0).toString(), 5),
+                FormataData(q.value(2).toDate()),
+                QStringLiteral("1"),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+class GestorFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        const QString mm = file.period().monthText();
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT A.CPF, G.DTINI, G.DTFIM FROM KVBZU_GESTOR G INNER JOIN "
+                           "KVBZU_AGENTEPOLITICO A ON G.CODIGO_AG = A.CODIGO  WHERE ((EXTRACT (MONTH FROM G.DTINI)) = ")
+            + mm + QStringLiteral(") OR ((EXTRACT (MONTH FROM G.DTFIM)) = ") + mm + QStringLiteral(") "));
+        while (q.next()) {
+            file.writeRecord(kGestorLayout.record({
+                QStringLiteral("000000"),
+                CampoNumerico(q.value(0).toString(), 11),
+                FormataData(q.value(1).toDate()),
+                QStringLiteral("1"),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& ordenadorLayout()
+{
+    return kOrdenadorLayout;
+}
+
+const RecordLayout& gestorLayout()
+{
+    return kGestorLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeOrdenadorFile()
+{
+    return std::make_unique<OrdenadorFile>();
+}
+
+std::unique_ptr<ExportFileBuilder> makeGestorFile()
+{
+    return std::make_unique<GestorFile>();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace kvbzu {
+
+// The CPF check-digit rule: digits, spaces and the characters "-", ".", "/"
+// and "_" only; exactly 11 digits, not all equal, the last two being the
+// check digits of the first nine. An empty text fails.
+bool CpfValido(const QString& text);
+
+} // namespace kvbzu

@@ -1,0 +1,120 @@
+#include "export/files/RegisterFiles.h"
+#include "support/Printers.h"
+#include "export/BuilderHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvbzu;
+
+namespace {
+
+class RegisterFilesTest : public ::testing::Test {
+protected:
+    test::TestDatabase db{QStringLiteral("2011")};
+
+    void agent(int code, const char* cpf, const char* date, const char* tipo = "1", const char* email = "a@b.br")
+    {
+        db.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, "
+                              "TIPO, DATA) VALUES (%1, '%2', '12.345.678', 'SSP', 'José da Conceição', 'São Paulo', 'sp', "
+                              "'%3', '%4', %5)")
+                   .arg(code)
+                   .arg(QString::fromUtf8(cpf), QString::fromUtf8(email), QString::fromUtf8(tipo),
+                        date ? u'\'' + QString::fromLatin1(date) + u'\'' : QStringLiteral("NULL")));
+    }
+};
+
+TEST_F(RegisterFilesTest, AgentsOfTheMonthWithTheirFindings)
+{
+    agent(1, "123.456.789-09", "2011-01-10");
+    agent(2, "529.982.247-25", "2011-02-15", "6");
+    agent(3, "", "2011-02-20");
+
+    auto builder = makeAgentePoliticoFile();
+    const auto february = test::buildFile(db, 38, *builder, test::monthSettings(2));
+    ASSERT_EQ(february.records, 2);
+    const QByteArray first = february.lines().at(0).chopped(1);
+    EXPECT_EQ(first.size(), agentePoliticoLayout().width());
+    EXPECT_EQ(first, QByteArray("0000005299822472500012345678SSP       JOSE DA CONCEICAO") + QByteArray(43, ' ')
+                         + QByteArray("SAO PAULO") + QByteArray(51, ' ') + QByteArray("SPA@B.BR") + QByteArray(44, ' ')
+                         + QByteArray("6000000"));
+    EXPECT_TRUE(february.bytes.endsWith("000000\r\n"));
+    EXPECT_TRUE(february.lines().at(1).startsWith("00000000000000000"));
+    EXPECT_TRUE(february.incorrect);
+    ASSERT_EQ(february.findings.size(), 2);
+    EXPECT_EQ(february.findings[0].erro, QStringLiteral("TIPO INVÁLIDO OU NÃO INFORMADO"));
+    EXPECT_EQ(february.findings[0].id, QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(february.findings[1].erro, QStringLiteral("CPF AGENTE POLITICO INVALIDO"));
+
+    // January sends everything registered up to its end; March nothing.
+    const auto january = test::buildFile(db, 38, *builder, test::monthSettings(1));
+    EXPECT_EQ(january.records, 1);
+    EXPECT_FALSE(january.incorrect);
+    const auto march = test::buildFile(db, 38, *builder, test::monthSettings(3));
+    EXPECT_EQ(march.records, 0);
+    EXPECT_TRUE(march.findings.isEmpty());
+}
+
+TEST_F(RegisterFilesTest, NoAgentInJanuaryIsLogged)
+{
+    agent(1, "123.456.789-09", "2011-02-10");
+    auto builder = makeAgentePoliticoFile();
+    const auto january = test::buildFile(db, 38, *builder, test::monthSettings(1));
+    EXPECT_EQ(january.bytes, QByteArray());
+    ASSERT_EQ(january.findings.size(), 1);
+    EXPECT_EQ(january.findings[0].erro, QStringLiteral("NENHUM AGENTE POLITICO CADASTRADO OU DATA NÃO INFORMADA!"));
+    EXPECT_FALSE(january.incorrect);
+}
+
+TEST_F(RegisterFilesTest, TermsStartingOrEndingInTheMonth)
+{
+    agent(1, "123.456.789-09", "2011-01-10");
+    db.sql(QStringLiteral("INSERT INTO KVBZU_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI, DTFIM) VALUES "
+                          "(0, 1, '02001', '2011-01-01', '2011-06-30')"));
+    db.sql(QStringLiteral("INSERT INTO KVBZU_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI, DTFIM) VALUES "
+                          "(0, 1, '02002', '2009-03-05', NULL)"));
+    db.sql(QStringLiteral("INSERT INTO KVBZU_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI, DTFIM) VALUES "
+                          "(0, 1, '02001', '2011-01-01', NULL)"));
+
+    auto ordenador = makeOrdenadorFile();
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, test::monthSettings(1)).bytes,
+              QByteArray("000000123456789090200101012011" "1000000\r\n"));
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, test::monthSettings(6)).records, 1);
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, test::monthSettings(3)).bytes,
+              QByteArray("000000123456789090200205032009" "1000000\r\n"));
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, test::monthSettings(4)).records, 0);
+
+    auto gestor = makeGestorFile();
+    const auto managers = test::buildFile(db, 40, *gestor, test::monthSettings(1));
+    EXPECT_EQ(managers.bytes, QByteArray("00000012345678909010120111000000\r\n"));
+    EXPECT_EQ(managers.lines().at(0).chopped(1).size(), gestorLayout().width());
+}
+
+TEST_F(RegisterFilesTest, StatisticsOfTheMonth)
+{
+    db.sql(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA, CAMPO_01, CAMPO_02, CAMPO_21) VALUES "
+                          "('03/2011', 1234567, 42, 7)"));
+    auto builder = makeDadosEstatisticosFile();
+    const auto march = test::buildFile(db, 41, *builder, test::monthSettings(3));
+    ASSERT_EQ(march.records, 1);
+    const QByteArray line = march.lines().at(0).chopped(1);
+    EXPECT_EQ(line.size(), 138);
+    EXPECT_EQ(line.mid(0, 18), QByteArray("000000123456000042"));
+    EXPECT_EQ(line.mid(18, 6), QByteArray("000000"));
+    EXPECT_EQ(line.mid(126), QByteArray("000007000000"));
+    EXPECT_EQ(test::buildFile(db, 41, *builder, test::monthSettings(4)).records, 0);
+}
+
+TEST(RegisterLayoutsTest, LayoutsAreContiguousAndOfTheirWidth)
+{
+    const struct {
+        const RecordLayout& layout;
+        int width;
+    } layouts[] = {{agentePoliticoLayout(), 217}, {ordenadorLayout(), 37}, {gestorLayout(), 32},
+                   {dadosEstatisticosLayout(), 138}};
+    for (const auto& l : layouts) {
+        EXPECT_TRUE(l.layout.isContiguous());
+        EXPECT_EQ(l.layout.width(), l.width);
+    }
+}
+
+} // namespace
