@@ -7,10 +7,63 @@
 
 namespace kvbzu {
 
+namespace {
+
+QString managedTermStatement(const QString& table, const QString& alias)
+{
+    return QStringLiteral("SELECT %1.CODIGO, %1.CODIGO_AG, A.CPF, A.NOME, %1.UNIDADE, T.NOME AS \"NOME_UNIDADE\", "
+                          "%1.DTINI, %1.DTFIM FROM %2 %1 INNER JOIN KVBZU_AGENTEPOLITICO A ON A.CODIGO = %1.CODIGO_AG "
+                          "LEFT JOIN TABUNIDADE T ON SUBSTRING(T.CODLO FROM 2 FOR 5) = %1.UNIDADE WHERE %1.CODIGO =:CODIGO")
+        .arg(alias, table);
+}
+
+// The writable columns of the authorizer and manager tables: the joined
+// CPF, NOME and NOME_UNIDADE are display fields only.
+const QStringList kTermColumns = {QStringLiteral("CODIGO"), QStringLiteral("CODIGO_AG"), QStringLiteral("UNIDADE"),
+                                  QStringLiteral("DTINI"), QStringLiteral("DTFIM")};
+
+void newCodeZero(ClientDataset& dataset)
+{
+    dataset.setValue(QStringLiteral("CODIGO"), 0);
+}
+
+} // namespace
+
 Tdm::Tdm(Installation installation, MessageService& messages, std::function<void()> requestTermination)
-    : conexao_(std::move(installation), messages, std::move(requestTermination))
+    : cdsAGENTE(QStringLiteral("SELECT * FROM KVBZU_AGENTEPOLITICO AG WHERE CODIGO =:CODIGO"), QStringLiteral("CODIGO"),
+                {QStringLiteral("KVBZU_AGENTEPOLITICO"), {QStringLiteral("CODIGO")}, {}}),
+      cdsORDENADOR(managedTermStatement(QStringLiteral("KVBZU_ORDENADOR"), QStringLiteral("O")), QStringLiteral("CODIGO"),
+                   {QStringLiteral("KVBZU_ORDENADOR"), {QStringLiteral("CODIGO")}, kTermColumns}),
+      cdsGESTOR(managedTermStatement(QStringLiteral("KVBZU_GESTOR"), QStringLiteral("G")), QStringLiteral("CODIGO"),
+                {QStringLiteral("KVBZU_GESTOR"), {QStringLiteral("CODIGO")}, kTermColumns}),
+      cdsESTAT(QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA WHERE REFERENCIA =:REFERENCIA"),
+               QStringLiteral("REFERENCIA"), {QStringLiteral("KVBZU_ESTATISTICA"), {QStringLiteral("REFERENCIA")}, {}}),
+      conexao_(std::move(installation), messages, std::move(requestTermination))
 {
     conexao_.setBeforeConnect([this](const QString& year) { MEXER = year; });
+    for (RegisterDataset* keyed : {&cdsAGENTE, &cdsORDENADOR, &cdsGESTOR})
+        keyed->dataset().setNewRecordHook(newCodeZero);
+}
+
+std::unique_ptr<SavePattern> Tdm::savePattern(RegisterDataset& record)
+{
+    if (&record == &cdsESTAT)
+        return record.savePattern(conexao_, {});
+    return record.savePattern(conexao_, [this](const QString& text) { TrataErro(text); });
+}
+
+ReconcileHandler Tdm::auxReconcileHandler()
+{
+    return [this](const ReconcileError& error) {
+        TrataErro(error.errorText);
+        return ReconcileAction::Skip;
+    };
+}
+
+void Tdm::openEntities(ClientDataset& entities)
+{
+    QSqlQuery q = exec(QStringLiteral("select * from tabempresa order by empresa ascending"));
+    entities.load(q);
 }
 
 QSqlQuery Tdm::query()

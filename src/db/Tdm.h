@@ -1,6 +1,8 @@
 #pragma once
 
+#include "db/ClientDataset.h"
 #include "db/DatabaseConnection.h"
+#include "db/RegisterDataset.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -36,6 +38,26 @@ public:
     // Shows the messages for a database error (TrataErro) with this
     // connection's lock lookup and the program's termination request.
     void TrataErro(const QString& errorText);
+
+    // The record datasets of the four registers. New agent, authorizer and
+    // manager rows get CODIGO 0, which the database replaces by a fresh code.
+    RegisterDataset cdsAGENTE;
+    RegisterDataset cdsORDENADOR;
+    RegisterDataset cdsGESTOR;
+    RegisterDataset cdsESTAT;
+
+    // The save pattern of a register window on one of the record datasets:
+    // errors of the agent, authorizer and manager registers are explained by
+    // TrataErro; the statistics register shows none.
+    std::unique_ptr<SavePattern> savePattern(RegisterDataset& record);
+
+    // cdsAUX: a dataset over a statement the caller sets; a row the server
+    // refuses while it is applied is explained by TrataErro and stays pending.
+    ClientDataset cdsAUX;
+    ReconcileHandler auxReconcileHandler();
+
+    // "select * from tabempresa order by empresa ascending".
+    void openEntities(ClientDataset& entities);
 
     QString MEXER;       // fiscal year of the client record; the year of Vora.ini until it is read
     QString ResolucaoZU; // heading of the annex reports
