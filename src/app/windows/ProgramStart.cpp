@@ -5,6 +5,8 @@
 #include "app/windows/PackageInformationWindow.h"
 #include "app/windows/TDMImg.h"
 #include "db/Tdm.h"
+#include "export/windows/ExportWindowEntry.h"
+#include "registers/windows/RegisterWindowEntries.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,7 +17,10 @@ std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& us
 {
     // The windows of the registers, mappings, export and annexes are
     // connected here, each to its entry, as they join the program.
-    return std::make_unique<TFrmPrincipalZU2010>(dm, userName);
+    auto mainWindow = std::make_unique<TFrmPrincipalZU2010>(dm, userName);
+    connectExportWindow(*mainWindow, dm);
+    connectRegisterWindows(*mainWindow, dm);
+    return mainWindow;
 }
 
 int runProgram(const QStringList& arguments)

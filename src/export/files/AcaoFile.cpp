@@ -25,7 +25,7 @@ const QString kTipo = QStringLiteral("ACAO");
 const QString kSolucao = QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA");
 
 // "1" for the actions whose code begins with 1 or 2, "0" for the others.
-QString tipoAcao(const QString& firstCharacter)
+QString actionType(const QString& firstCharacter)
 {
     return firstCharacter == u"1" || firstCharacter == u"2" ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -53,7 +53,7 @@ public:
                 QStringLiteral("000000"),
                 CampoNumerico(projativ, 4),
                 LimpaTexto(nome),
-                tipoAcao(q.value(2).toString()),
+                actionType(q.value(2).toString()),
                 QStringLiteral("000000"),
             }));
         }

@@ -31,7 +31,7 @@ const QString kSolucao = QStringLiteral("INFORME NO MODULO CONTAS MENU CONTAS CO
 
 // A bank number given with digits that are all zeros; an empty number is
 // not wrong in itself and is sent as "000".
-bool bancoZerado(const QString& banco)
+bool bankNumberAllZeros(const QString& banco)
 {
     const QString digits = SoNumeros(banco);
     return !digits.isEmpty() && digits.toLongLong() == 0;
@@ -60,7 +60,7 @@ public:
                 if (failed)
                     file.finding(kTipo, conta, erro, kSolucao);
             };
-            check(bancoZerado(banco), QStringLiteral("NUMERO DO BANCO INVALIDO"));
+            check(bankNumberAllZeros(banco), QStringLiteral("NUMERO DO BANCO INVALIDO"));
             check(agencia.isEmpty(), QStringLiteral("NUMERO DA AGENCIA INVALIDO"));
             check(recur.trimmed().size() < 5, QStringLiteral("TITULO DA CONTA INVALIDO"));
             check(classzu.isEmpty(), QStringLiteral("CLASSIF. ZU NÃO INFORMADA"));
@@ -71,7 +71,7 @@ public:
                 CampoNumerico(banco, 3),
                 CampoNumerico(agencia, 6),
                 LimpaTexto(recur),
-                CampoNumerico(CodigoContaEntidade(balco, q.value(5).toString()), 14),
+                CampoNumerico(accountEntityCode(balco, q.value(5).toString()), 14),
                 TipoContaBancaria(balco, classzu),
                 QStringLiteral("000000"),
             }));

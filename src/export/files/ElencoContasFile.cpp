@@ -38,13 +38,22 @@ const RecordLayout kLayout{
 // The cash account the court's system expects in every chart.
 QStringList cashAccountRecord(const QString& year)
 {
-    return {QStringLiteral("000000"),       year,
-            QStringLiteral("00000031110199"), QStringLiteral("CAIXA MORVEX"),
-            QStringLiteral("31110199"),     QStringLiteral("31110100"),
-            QStringLiteral("0"),            QStringLiteral("CAIXA MORVEX"),
-            QStringLiteral("S"),            QStringLiteral("3"),
-            QStringLiteral("1"),            QStringLiteral("00000031110100"),
-            QStringLiteral("06"),           QStringLiteral("000000")};
+    return {
+        QStringLiteral("000000"),
+        year,
+        QStringLiteral("00000031110199"),
+        QStringLiteral("CAIXA MORVEX"),
+        QStringLiteral("31110199"),
+        QStringLiteral("31110100"),
+        QStringLiteral("0"),
+        QStringLiteral("CAIXA MORVEX"),
+        QStringLiteral("S"),
+        QStringLiteral("3"),
+        QStringLiteral("1"),
+        QStringLiteral("00000031110100"),
+        QStringLiteral("06"),
+        QStringLiteral("000000"),
+    };
 }
 
 const QString kTipo = QStringLiteral("ELENCO CONTA CONTABIL");
@@ -100,7 +109,7 @@ PlaceInChart placeInChart(const QString& balco, int empresa)
 }
 
 // "0" debit, "1" credit, "2" any other balance nature.
-QString natureza(const QString& dc)
+QString balanceNature(const QString& dc)
 {
     if (dc == u"D")
         return QStringLiteral("0");
@@ -132,7 +141,7 @@ public:
                 continue;
             written.insert(pair);
 
-            const QString codigo = CodigoContaEntidade(balco, QString::number(empresa));
+            const QString codigo = accountEntityCode(balco, QString::number(empresa));
             const QString titco = q.value(1).toString();
             const QString dc = q.value(2).toString();
             const QString contabil = q.value(4).toString().trimmed();
@@ -154,7 +163,7 @@ public:
                 LimpaTexto(titco),
                 CampoNumerico(codigo, 8),
                 LimpaTexto(place.parent),
-                natureza(dc),
+                balanceNature(dc),
                 LimpaTexto(funcionamento),
                 q.value(3).toString().trimmed() == u"00" ? QStringLiteral("N") : QStringLiteral("S"),
                 contabil,

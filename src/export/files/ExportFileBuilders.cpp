@@ -3,6 +3,7 @@
 #include "export/ExportRun.h"
 #include "export/files/BudgetStructureFiles.h"
 #include "export/files/RegisterFiles.h"
+#include "export/files/RelationshipFiles.h"
 
 namespace kvbzu {
 
@@ -15,6 +16,12 @@ void registerExportFileBuilders(ExportRun& run)
     run.setBuilder(5, makeDotacaoFile);
     run.setBuilder(6, makeElencoContasFile);
     run.setBuilder(7, makeCadastroContasFile);
+    run.setBuilder(8, makeRelacionamentoReceitaOrcamentariaFile);
+    run.setBuilder(9, makeRelacionamentoReceitaExtraFile);
+    run.setBuilder(10, makeRelacionamentoDespesaExtraFile);
+    run.setBuilder(11, makePrevisaoReceitaFile);
+    run.setBuilder(12, makeAtualizacaoOrcamentariaFile);
+    run.setBuilder(13, makeDecretosFile);
     run.setBuilder(38, makeAgentePoliticoFile);
     run.setBuilder(39, makeOrdenadorFile);
     run.setBuilder(40, makeGestorFile);

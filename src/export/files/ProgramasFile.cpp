@@ -26,7 +26,7 @@ const QString kSolucao = QStringLiteral("INFORME NO MODULO PPA/LDO MENU CADASTRO
 
 // A text field of one line, one character shorter than its field, so that
 // its last position is always a space.
-QString textoDeUmaLinha(const QString& text, int width)
+QString singleLineText(const QString& text, int width)
 {
     return RemoveQuebraLinha(LimpaTexto(text)).left(width - 1);
 }
@@ -54,8 +54,8 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 CampoNumerico(programa, 4),
-                textoDeUmaLinha(nome, 70),
-                textoDeUmaLinha(objetivos, 150),
+                singleLineText(nome, 70),
+                singleLineText(objetivos, 150),
                 QStringLiteral("000000"),
             }));
         }

@@ -4,23 +4,33 @@
 
 namespace kvbzu {
 
-QColor GridRowDelegate::backgroundFor(int row, bool selectedOrFocused)
+GridRowDelegate::GridRowDelegate(QObject* parent, GridRowColours colours)
+    : QStyledItemDelegate(parent), colours_(std::move(colours))
 {
-    if (selectedOrFocused)
-        return kHighlighted;
-    return row % 2 == 0 ? kOddRow : kEvenRow;
 }
 
-void GridRowDelegate::install(QAbstractItemView* view)
+QColor GridRowDelegate::background(const GridRowColours& colours, int row, bool selectedOrFocused)
 {
-    view->setItemDelegate(new GridRowDelegate(view));
+    if (selectedOrFocused)
+        return colours.highlighted;
+    return row % 2 == 0 ? colours.oddRow : colours.evenRow;
+}
+
+QColor GridRowDelegate::backgroundFor(int row, bool selectedOrFocused)
+{
+    return background(listColours(), row, selectedOrFocused);
+}
+
+void GridRowDelegate::install(QAbstractItemView* view, GridRowColours colours)
+{
+    view->setItemDelegate(new GridRowDelegate(view, std::move(colours)));
 }
 
 void GridRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const bool highlighted = option->state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    option->backgroundBrush = backgroundFor(index.row(), highlighted);
+    option->backgroundBrush = background(colours_, index.row(), highlighted);
     // The cell colour above replaces the style's selection colour.
     option->state &= ~QStyle::State_Selected;
     option->palette.setColor(QPalette::Text, Qt::black);

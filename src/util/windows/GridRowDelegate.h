@@ -7,25 +7,41 @@ class QAbstractItemView;
 
 namespace kvbzu {
 
-// How the list grids paint their rows: black text on alternating
-// backgrounds by record number, the selected or focused cell in orange.
+// The colours a grid paints its rows in: alternating by record number, and
+// the selected or focused cell.
+struct GridRowColours {
+    QColor oddRow;
+    QColor evenRow;
+    QColor highlighted;
+};
+
+// How the grids paint their rows: black text on alternating backgrounds by
+// record number, the selected or focused cell highlighted. The list grids use
+// the list colours; the export's validation log has colours of its own.
 class GridRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
     static inline const QColor kOddRow{218, 218, 197};
     static inline const QColor kEvenRow{249, 249, 247};
     static inline const QColor kHighlighted{255, 182, 108};
+    static GridRowColours listColours() { return {kOddRow, kEvenRow, kHighlighted}; }
 
-    // Background of a cell in `row` (0-based: row 0 is record 1, an odd one).
+    explicit GridRowDelegate(QObject* parent = nullptr, GridRowColours colours = listColours());
+
+    // Background of a cell in `row` (0-based: row 0 is record 1, an odd one)
+    // with the list colours.
     static QColor backgroundFor(int row, bool selectedOrFocused);
 
     // Paints `view`'s rows this way (the delegate is owned by the view).
-    static void install(QAbstractItemView* view);
+    static void install(QAbstractItemView* view, GridRowColours colours = listColours());
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    static QColor background(const GridRowColours& colours, int row, bool selectedOrFocused);
+
+    GridRowColours colours_;
 };
 
 } // namespace kvbzu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "export/ValidationLog.h"
+
+#include <QAbstractTableModel>
+
+namespace kvbzu {
+
+// The validation log as the export window's grid shows it: columns "...",
+// SEQ, TIPO, "CHAVE", ERRO and "SOLUÇÃO" (the first 250 characters).
+class ValidationLogModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Shows the findings of `log` as they are now.
+    void showLog(const ValidationLog& log);
+    void clear();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Widths of the columns, in the order above.
+    static QList<int> columnWidths();
+
+private:
+    QList<Finding> findings_;
+};
+
+} // namespace kvbzu

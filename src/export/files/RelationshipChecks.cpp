@@ -1,0 +1,36 @@
+#include "export/files/RelationshipChecks.h"
+
+#include "db/Tdm.h"
+#include "util/funcoes_kvb.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace kvbzu {
+
+void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement,
+                                 const QString& relationship, const QString& menuEntry)
+{
+    QSqlQuery q = file.select(countStatement);
+    if (!q.next() || q.value(0).toLongLong() <= 0)
+        return;
+    throw ExportRunStopped{
+        QStringLiteral("ATENÇÃO"),
+        QStringLiteral("Existem Registro Sem Relacionamento de ") + relationship
+            + QStringLiteral("\n\nCaso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\n"
+                             "Relacionamento das Tabelas >>\n")
+            + menuEntry
+            + QStringLiteral("\nentão Será Exibido a Mensagem: \n        Informações Salvas Com Sucesso!\n\n"
+                             "Caso não tenha Relacionado Ainda Será Necessário Relacionar...")};
+}
+
+bool CourtCodeCheck::knows(const QString& code)
+{
+    if (!loaded_) {
+        table_ = CodeTable::loadFromTabdef(kind_, file_.dm().installation());
+        loaded_ = true;
+    }
+    return !table_ || table_->find(SoNumeros(code)).has_value();
+}
+
+} // namespace kvbzu

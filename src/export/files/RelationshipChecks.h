@@ -1,0 +1,41 @@
+#pragma once
+
+// What the relationship files 8 to 10 share: the count of lines marked for
+// export without a court code, which stops the whole run, and the check of
+// the related codes against the court's code table.
+
+#include "export/ExportFileContext.h"
+#include "mappings/CodeTable.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kvbzu {
+
+// Runs the count of lines marked for export but without a court code; when
+// it is above 0 the run stops (ExportRunStopped) with the message that names
+// the relationship ("Receita Extra ") and the menu entry that makes it.
+void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement,
+                                 const QString& relationship, const QString& menuEntry);
+
+// The court's code table a relationship file checks its codes against, read
+// from the TABDEF folder when the file's first row needs it. When the table
+// file is missing, every code passes; a file that is not a valid table ends
+// the run with an error naming it.
+class CourtCodeCheck {
+public:
+    CourtCodeCheck(ExportFileContext& file, QString kind) : file_(file), kind_(std::move(kind)) {}
+
+    // True when the table has a row whose code is the digits of `code`, or
+    // when there is no table.
+    bool knows(const QString& code);
+
+private:
+    ExportFileContext& file_;
+    QString kind_;
+    bool loaded_ = false;
+    std::optional<CodeTable> table_;
+};
+
+} // namespace kvbzu

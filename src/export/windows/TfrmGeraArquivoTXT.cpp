@@ -1,0 +1,383 @@
+#include "export/windows/TfrmGeraArquivoTXT.h"
+
+#include "ui_TfrmGeraArquivoTXT.h"
+
+#include "app/ExecutaPrograma.h"
+#include "app/windows/Glyph.h"
+#include "app/windows/MostraComFundo.h"
+#include "app/windows/TDMImg.h"
+#include "app/windows/TFrmHelp.h"
+#include "app/windows/TfrmOpenDiretorio.h"
+#include "app/windows/Tfrmaguarde.h"
+#include "config/ProgramParameters.h"
+#include "db/Tdm.h"
+#include "export/files/ExportFileBuilders.h"
+#include "util/AbreAjuda.h"
+#include "util/Error.h"
+#include "util/windows/GridRowDelegate.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace kvbzu {
+
+namespace {
+
+const QString kHelpTopic = QStringLiteral("::/IDH_Topic2310.htm");
+const QStringList kMonths = {
+    QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
+    QStringLiteral("04 - Abril"),    QStringLiteral("05 - Maio"),      QStringLiteral("06 - Junho"),
+    QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),    QStringLiteral("09 - Setembro"),
+    QStringLiteral("10 - Outubro"),  QStringLiteral("11 - Novembro"),  QStringLiteral("12 - Dezembro"),
+};
+constexpr int kDefaultSplitPercent = 70;
+constexpr int kFileWithWaitWindow = 6;
+
+// Validation log rows: alternating teal tones, the selected cell salmon.
+const GridRowColours kLogColours{QColor(226, 241, 241), QColor(184, 220, 220), QColor(255, 184, 149)};
+
+enum StatusColumn { ColArquivo, ColLinhas, ColData, ColTamanho, ColCaminho };
+
+// The state image of a status code: incorrect data, written, being written,
+// nothing found.
+QIcon statusImage(const QString& code)
+{
+    static const QColor colours[] = {QColor(200, 40, 40), QColor(40, 150, 60), QColor(230, 170, 20), QColor(150, 150, 150)};
+    const int index = std::clamp(code.toInt(), 0, 3);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colours[index].darker(140));
+    painter.setBrush(colours[index]);
+    painter.drawEllipse(QRectF(2, 2, 12, 12));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmGeraArquivoTXT>()), dm_(dm), services_(std::move(services)),
+      run_(dm, dm.messages(), *this)
+{
+    ui->setupUi(this);
+    registerExportFileBuilders(run_);
+
+    ui->cboMesMORVEX->setPlaceholderText(QStringLiteral(" <Escolha o Mês>"));
+    ui->cboMesMORVEX->addItems(kMonths);
+    ui->cboMesMORVEX->setCurrentIndex(-1);
+
+    const ImageList& icons = DMImg().Img16x16;
+    ui->btnAbrir->setIcon(icons.icon(Glyph::Pasta));
+    ui->btnEntidade->setIcon(icons.icon(Glyph::Pesquisar));
+    ui->btnGeraArq->setIcon(icons.icon(Glyph::GerarArquivos));
+    ui->BitParar->setIcon(icons.icon(Glyph::Cancelar));
+    ui->btnVisualizar->setIcon(icons.icon(Glyph::Imprimir));
+    ui->spHelp->setIcon(icons.icon(Glyph::Ajuda));
+
+    const QList<int> statusWidths = {330, 75, 90, 95, 200};
+    for (int c = 0; c < statusWidths.size(); ++c)
+        ui->lstStatus->setColumnWidth(c, statusWidths[c]);
+    QLabel* legends[] = {ui->lblLegenda0, ui->lblLegenda1, ui->lblLegenda2, ui->lblLegenda3};
+    // The legend: each state image followed by its text.
+    for (int code = 0; code < 4; ++code) {
+        auto* label = legends[code];
+        const QString text = QString::number(code);
+        QPixmap image = statusImage(text).pixmap(16, 16);
+        QPixmap composed(16 + 6 + label->fontMetrics().horizontalAdvance(FileStatus::legend(text)), 18);
+        composed.fill(Qt::transparent);
+        QPainter painter(&composed);
+        painter.drawPixmap(0, 1, image);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(22, 0, composed.width() - 22, 18), Qt::AlignVCenter, FileStatus::legend(text));
+        painter.end();
+        label->setPixmap(composed);
+    }
+
+    ui->DBGrid1->setModel(&logModel_);
+    GridRowDelegate::install(ui->DBGrid1, kLogColours);
+    const QList<int> logWidths = ValidationLogModel::columnWidths();
+    for (int c = 0; c < logWidths.size(); ++c)
+        ui->DBGrid1->setColumnWidth(c, logWidths[c]);
+
+    connect(ui->cboMesMORVEX, &QComboBox::currentIndexChanged, this, [this] { cboMesMORVEXChange(); });
+    connect(ui->btnGeraArq, &QPushButton::clicked, this, [this] { btnGeraArqClick(); });
+    connect(ui->BitParar, &QPushButton::clicked, this, [this] { BitPararClick(); });
+    connect(ui->btnVisualizar, &QPushButton::clicked, this, [this] { btnVisualizarClick(); });
+    connect(ui->btnAbrir, &QToolButton::clicked, this, [this] { btnAbrirClick(); });
+    connect(ui->btnEntidade, &QToolButton::clicked, this, [this] { btnEntidadeClick(); });
+    connect(ui->spHelp, &QToolButton::clicked, this,
+            [this] { AbreAjuda(kHelpTopic, dm_.installation(), dm_.messages()); });
+    connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { lstStatusDblClick(item); });
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+
+void TfrmGeraArquivoTXT::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmGeraArquivoTXT::FormShow()
+{
+    try {
+        mexer_ = dm_.readClientRecord().fiscalYear;
+        ui->lblTitulo->setText(QStringLiteral("M O R V E X  -  ") + mexer_);
+        const ProgramParameters parameters = ProgramParameters::of(dm_.installation());
+        ui->edCaminho->setText(parameters.outputFolder());
+        ui->edUnidade->setText(parameters.unitCode());
+    } catch (const Error& e) {
+        dm_.messages().error(e.message());
+    }
+    setSplitPercent(100);
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* event)
+{
+    if (ui->btnGeraArq->isEnabled()) {
+        try {
+            ProgramParameters::of(dm_.installation()).setErrorPanelSplit(QString::number(splitPercent()));
+        } catch (const Error&) {
+            // The layout value is a convenience; a data folder that cannot be
+            // written must not keep the window open.
+        }
+        event->accept();
+    } else {
+        // Closing in the middle of a run would leave it without its window:
+        // the run is cancelled first, between two files.
+        parar_ = true;
+        event->ignore();
+    }
+}
+
+void TfrmGeraArquivoTXT::cboMesMORVEXChange()
+{
+    const int month = ui->cboMesMORVEX->currentIndex() + 1;
+    if (month < 1)
+        return;
+    ExportSettings defaults;
+    defaults.applyMonthDefaults(month);
+    ui->chINICIAL->setChecked(defaults.skipInitialFiles);
+    ui->chElenco->setChecked(defaults.exportChart);
+}
+
+ExportSettings TfrmGeraArquivoTXT::settingsFromControls() const
+{
+    ExportSettings s;
+    s.month = ui->cboMesMORVEX->currentIndex() + 1;
+    s.entity = ui->edEmpresa->text().trimmed();
+    s.unit = ui->edUnidade->text();
+    s.outputFolder = ui->edCaminho->text();
+    s.consolidated = ui->chConsolidado->isChecked();
+    s.skipInitialFiles = ui->chINICIAL->isChecked();
+    s.exportChart = ui->chElenco->isChecked();
+    s.multipleCheques = MultipleChequesPolicy::Ask;
+    return s;
+}
+
+void TfrmGeraArquivoTXT::setRunning(bool running)
+{
+    ui->btnGeraArq->setEnabled(!running);
+    ui->btnVisualizar->setEnabled(!running);
+    ui->BitParar->setEnabled(true);
+}
+
+void TfrmGeraArquivoTXT::btnGeraArqClick()
+{
+    parar_ = false;
+    ui->btnVisualizar->hide();
+    setRunning(true);
+    const ExportRun::Outcome outcome = run_.run(settingsFromControls(), mexer_);
+    ui->btnVisualizar->setVisible(outcome == ExportRun::Outcome::WrittenWithFindings);
+    switch (outcome) {
+    case ExportRun::Outcome::StoppedByCheck:
+        if (settingsFromControls().month < 1)
+            ui->cboMesMORVEX->setFocus();
+        else if (ui->edEmpresa->text().trimmed().isEmpty())
+            ui->edEmpresa->setFocus();
+        break;
+    default: break;
+    }
+    finishRun();
+}
+
+void TfrmGeraArquivoTXT::finishRun()
+{
+    wait_.reset();
+    ui->GParte->setValue(0);
+    ui->GTodos->setValue(0);
+    ui->lblStatus->clear();
+    setRunning(false);
+}
+
+void TfrmGeraArquivoTXT::BitPararClick()
+{
+    parar_ = true;
+    QApplication::processEvents();
+}
+
+void TfrmGeraArquivoTXT::btnVisualizarClick()
+{
+    if (services_.printValidationLog) {
+        Tfrmaguarde wait;
+        wait.showAndPaint();
+        services_.printValidationLog(this, run_.validationLog());
+    }
+}
+
+void TfrmGeraArquivoTXT::btnAbrirClick()
+{
+    TfrmOpenDiretorio chooser(dm_.messages(), this);
+    if (!ui->edCaminho->text().isEmpty())
+        chooser.selectFolder(ui->edCaminho->text());
+    MostraComFundo(chooser);
+    if (!chooser.DiretorioSelecionado.isEmpty())
+        ui->edCaminho->setText(chooser.DiretorioSelecionado);
+}
+
+void TfrmGeraArquivoTXT::btnEntidadeClick()
+{
+    if (!services_.pickEntity)
+        return;
+    if (const std::optional<EntityChoice> chosen = services_.pickEntity(this)) {
+        ui->edEmpresa->setText(chosen->code);
+        ui->lblNome->setText(chosen->name);
+        if (!chosen->managingUnit.trimmed().isEmpty()) {
+            ui->edUnidade->setText(chosen->managingUnit.trimmed());
+        } else {
+            dm_.messages().warning(
+                QStringLiteral("Atenção"),
+                QStringLiteral("Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\n"
+                               "Estão Corretos e de Acordo Com os Códigos do M O R V E X!\n\nPara isso Utilize o Menu:\n"
+                               "   >Relacionamento das Tabelas\n"
+                               "   >    >Relacionamento das Entidades Contábeis (VORA - MORVEX)"));
+        }
+    }
+    ui->edEmpresa->setFocus();
+}
+
+void TfrmGeraArquivoTXT::lstStatusDblClick(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString path = item->text(ColCaminho).trimmed();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QString editor = dm_.installation().textEditorPath();
+    if (!editor.isEmpty() && QFileInfo::exists(editor))
+        ExecutaPrograma(u'"' + editor + QStringLiteral("\" \"") + path + u'"');
+}
+
+int TfrmGeraArquivoTXT::splitPercent() const
+{
+    const QList<int> sizes = ui->splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    return total > 0 ? qRound(100.0 * sizes.value(0) / total) : 100;
+}
+
+void TfrmGeraArquivoTXT::setSplitPercent(int percent)
+{
+    const int total = std::max(ui->splitter->height(), 100);
+    ui->splitter->setSizes({total * percent / 100, total * (100 - percent) / 100});
+}
+
+void TfrmGeraArquivoTXT::statusCleared()
+{
+    ui->lstStatus->clear();
+    ui->GParte->setValue(0);
+    ui->GTodos->setValue(0);
+    ui->lblStatus->clear();
+}
+
+void TfrmGeraArquivoTXT::statusRowChanged(const StatusList& list, int row)
+{
+    const StatusRow& r = list.rows().at(row);
+    QTreeWidgetItem* item = ui->lstStatus->topLevelItem(row);
+    if (!item) {
+        item = new QTreeWidgetItem(ui->lstStatus);
+        ui->lstStatus->scrollToItem(item);
+        ui->lstStatus->setFocus();
+        QApplication::processEvents();
+    }
+    item->setText(ColArquivo, r.listName);
+    item->setIcon(ColArquivo, statusImage(r.code));
+    item->setText(ColLinhas, r.lines);
+    item->setText(ColData, r.date);
+    item->setText(ColTamanho, r.size);
+    item->setText(ColCaminho, r.fullPath);
+}
+
+void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)
+{
+    ui->lblStatus->setText(file.captionText());
+    ui->GParte->setRange(0, 0); // rows are read forward: the count is known at the end
+    if (file.number == kFileWithWaitWindow) {
+        wait_ = std::make_unique<Tfrmaguarde>();
+        wait_->showAndPaint();
+    } else {
+        wait_.reset();
+    }
+    ui->lblStatus->repaint();
+}
+
+void TfrmGeraArquivoTXT::recordProgress(qint64 written)
+{
+    ui->GParte->setFormat(QStringLiteral("%1 registros").arg(written));
+    ui->GParte->repaint();
+}
+
+void TfrmGeraArquivoTXT::runProgress(int filesDone, int fileCount)
+{
+    ui->GParte->setRange(0, 100);
+    ui->GParte->setValue(0);
+    ui->GParte->setFormat(QStringLiteral("%p%"));
+    ui->GTodos->setMaximum(fileCount);
+    ui->GTodos->setValue(filesDone);
+}
+
+void TfrmGeraArquivoTXT::findingAdded(const Finding&)
+{
+    logModel_.showLog(run_.validationLog());
+    if (!logShown_) {
+        logShown_ = true;
+        const QString stored = ProgramParameters::of(dm_.installation()).errorPanelSplit();
+        bool ok = false;
+        const int percent = stored.toInt(&ok);
+        setSplitPercent(ok && !stored.isEmpty() && stored != u"99" && percent > 0 && percent < 100 ? percent
+                                                                                                   : kDefaultSplitPercent);
+    }
+}
+
+void TfrmGeraArquivoTXT::validationLogReset()
+{
+    logModel_.clear();
+    logShown_ = false;
+    setSplitPercent(100);
+}
+
+bool TfrmGeraArquivoTXT::cancelRequested()
+{
+    QApplication::processEvents();
+    return parar_;
+}
+
+void TfrmGeraArquivoTXT::showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders)
+{
+    if (services_.previewMultipleChequeOrders)
+        services_.previewMultipleChequeOrders(this, orders);
+}
+
+void TfrmGeraArquivoTXT::showCashAccountHelp()
+{
+    TFrmHelp help(this);
+    MostraComFundo(help);
+}
+
+} // namespace kvbzu

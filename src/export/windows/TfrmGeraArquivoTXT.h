@@ -1,0 +1,101 @@
+#pragma once
+
+#include "export/ExportObserver.h"
+#include "export/ExportRun.h"
+#include "export/ValidationLogModel.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTreeWidgetItem;
+class QCloseEvent;
+
+namespace kvbzu {
+
+class Tdm;
+class Tfrmaguarde;
+
+namespace Ui {
+class TfrmGeraArquivoTXT;
+}
+
+// The entity the user picked in the entity search.
+struct EntityChoice {
+    QString code;            // EMPRESA
+    QString name;            // NOME
+    QString managingUnit;    // CODAUDESP
+};
+
+// What the export window asks of other windows: the entity search, and the
+// previews of the validation log and of the payment orders paid with
+// several cheques.
+struct ExportWindowServices {
+    std::function<std::optional<EntityChoice>(QWidget* parent)> pickEntity;
+    std::function<void(QWidget* parent, const ValidationLog& log)> printValidationLog;
+    std::function<void(QWidget* parent, const QList<MultipleChequeOrder>& orders)> previewMultipleChequeOrders;
+};
+
+// The export window: the reference month, output folder, managing unit and
+// entity, the options, and the run of the 41 files with its status list,
+// progress, cancelling between files and validation log.
+class TfrmGeraArquivoTXT : public QWidget, public ExportObserver {
+    Q_OBJECT
+public:
+    TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, QWidget* parent = nullptr);
+    ~TfrmGeraArquivoTXT() override;
+
+    // Reads the fiscal year, the last output folder and unit code; hides the
+    // log panel. Runs when the window is first shown.
+    void FormShow();
+
+    void cboMesMORVEXChange();
+    void btnGeraArqClick();
+    void BitPararClick();
+    void btnVisualizarClick();
+    void btnAbrirClick();
+    void btnEntidadeClick();
+    // Opens the row's file in the text editor named in Vora.ini.
+    void lstStatusDblClick(QTreeWidgetItem* item);
+
+    const ExportRun& run() const { return run_; }
+    // Percentage of the height given to the status list.
+    int splitPercent() const;
+
+    // ExportObserver
+    void statusCleared() override;
+    void statusRowChanged(const StatusList& list, int row) override;
+    void fileStarted(const ExportFileInfo& file) override;
+    void recordProgress(qint64 written) override;
+    void runProgress(int filesDone, int fileCount) override;
+    void findingAdded(const Finding& finding) override;
+    void validationLogReset() override;
+    bool cancelRequested() override;
+    void showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders) override;
+    void showCashAccountHelp() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ExportSettings settingsFromControls() const;
+    void setRunning(bool running);
+    void setSplitPercent(int percent);
+    void finishRun();
+
+    std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
+    Tdm& dm_;
+    ExportWindowServices services_;
+    ExportRun run_;
+    ValidationLogModel logModel_;
+    std::unique_ptr<Tfrmaguarde> wait_;
+    QString mexer_;
+    bool parar_ = false;
+    bool logShown_ = false;
+    bool shown_ = false;
+};
+
+} // namespace kvbzu
