@@ -91,7 +91,11 @@ TEST_F(ExportWindowTest, RunFillsTheStatusListAndTheLog)
 TEST_F(ExportWindowTest, CancelTakesEffectBetweenFiles)
 {
     chooseMarch();
-    QTimer::singleShot(0, child<QPushButton>("BitParar"), &QPushButton::click);
+    // "Cancelar" is clicked while the first file is being written.
+    auto* list = child<QTreeWidget>("lstStatus");
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                     [this] { QTimer::singleShot(0, child<QPushButton>("BitParar"), &QPushButton::click); },
+                     Qt::SingleShotConnection);
     child<QPushButton>("btnGeraArq")->click();
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("Operação Cancelada!!"));
     EXPECT_EQ(child<QTreeWidget>("lstStatus")->topLevelItemCount(), 1);

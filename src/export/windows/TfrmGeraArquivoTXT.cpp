@@ -247,10 +247,10 @@ void TfrmGeraArquivoTXT::btnEntidadeClick()
     if (!services_.pickEntity)
         return;
     if (const std::optional<EntityChoice> chosen = services_.pickEntity(this)) {
-        ui->edEmpresa->setText(chosen->code);
-        ui->lblNome->setText(chosen->name);
-        if (!chosen->managingUnit.trimmed().isEmpty()) {
-            ui->edUnidade->setText(chosen->managingUnit.trimmed());
+        ui->edEmpresa->setText(QString::number(chosen->empresa));
+        ui->lblNome->setText(chosen->nome);
+        if (!chosen->codaudesp.trimmed().isEmpty()) {
+            ui->edUnidade->setText(chosen->codaudesp.trimmed());
         } else {
             dm_.messages().warning(
                 QStringLiteral("Atenção"),

@@ -3,6 +3,7 @@
 #include "export/ExportObserver.h"
 #include "export/ExportRun.h"
 #include "export/ValidationLogModel.h"
+#include "registers/windows/TFrmPesquisaEmpresa.h"
 
 #include <QWidget>
 
@@ -21,13 +22,6 @@ class Tfrmaguarde;
 namespace Ui {
 class TfrmGeraArquivoTXT;
 }
-
-// The entity the user picked in the entity search.
-struct EntityChoice {
-    QString code;            // EMPRESA
-    QString name;            // NOME
-    QString managingUnit;    // CODAUDESP
-};
 
 // What the export window asks of other windows: the entity search, and the
 // previews of the validation log and of the payment orders paid with
