@@ -1,4 +1,5 @@
 #include "config/FolderResolver.h"
+#include "util/funcoes.h"
 
 #include "util/Error.h"
 
@@ -30,16 +31,6 @@ std::optional<int> yearsBack(const QString& key, QStringView prefix)
         throw Error(QStringLiteral("\"%1\" não é uma chave de pasta válida: depois de \"%2\" só podem vir algarismos.")
                         .arg(key, prefix.toString()));
     return n;
-}
-
-QString asciiUpper(const QString& text)
-{
-    QString result = text;
-    for (QChar& c : result) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return result;
 }
 
 } // namespace
@@ -84,7 +75,7 @@ QString FolderResolver::tabdefUnder(const QString& rootPath) const
 
 QString FolderResolver::resolve(const QString& key) const
 {
-    const QString upper = asciiUpper(key);
+    const QString upper = UpperAscii(key);
     return s_.serverMode() ? resolveServer(upper) : resolveLocal(upper);
 }
 

@@ -1,4 +1,5 @@
 #include "db/TrataErros.h"
+#include "util/funcoes.h"
 
 #include "util/Error.h"
 
@@ -12,15 +13,6 @@ namespace kvbzu {
 namespace {
 
 const QString kAttention = QStringLiteral("Atenção!!! \r\r");
-
-QString asciiUpper(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return text;
-}
 
 // A line feed, then the received text from the marker up to and including the
 // next double quote (or to the end).
@@ -61,7 +53,7 @@ DatabaseLock readDatabaseLock(QSqlDatabase& connection)
 ErrorTranslation translateDatabaseError(const QString& errorText, const LockLookup& lookUpLock)
 {
     ErrorTranslation result;
-    const QString upper = asciiUpper(errorText);
+    const QString upper = UpperAscii(errorText);
     bool shown = false;
 
     if (upper.contains(u"DEADLOCK")) {

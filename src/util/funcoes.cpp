@@ -6,15 +6,6 @@ namespace kvbzu {
 
 namespace {
 
-QString asciiUpper(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return text;
-}
-
 // The inside of an SQL string literal: apostrophes doubled.
 QString literalBody(QString text)
 {
@@ -22,6 +13,15 @@ QString literalBody(QString text)
 }
 
 } // namespace
+
+QString UpperAscii(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return text;
+}
 
 QString QuotedSql(const QString& text)
 {
@@ -34,7 +34,7 @@ QString FiltroLike(const QString& field, const QString& pattern)
     QStringList terms;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const bool last = i == pieces.size() - 1;
-        const QString piece = asciiUpper(last ? pieces.at(i) : pieces.at(i).trimmed());
+        const QString piece = UpperAscii(last ? pieces.at(i) : pieces.at(i).trimmed());
         const QString like = i == 0 ? piece + u'%' : u'%' + piece + u'%';
         terms.append(QStringLiteral(" (Upper(") + field + QStringLiteral(") like '") + literalBody(like)
                      + QStringLiteral("')"));

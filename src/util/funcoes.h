@@ -8,6 +8,10 @@
 
 namespace kvbzu {
 
+// Upper case by ASCII rules: only the letters a to z change; accented
+// letters keep their case.
+QString UpperAscii(QString text);
+
 // A text as an SQL string literal: in apostrophes, inner apostrophes doubled,
 // so that typed text is searched as typed and never changes the statement.
 QString QuotedSql(const QString& text);

@@ -13,20 +13,6 @@
 
 namespace kvbzu {
 
-namespace {
-
-// Upper case as the database compares it here: a to z only.
-QString asciiUpper(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return text;
-}
-
-} // namespace
-
 TfrmCosulta::TfrmCosulta(Tdm& dm, QWidget* parent)
     : QDialog(parent), ui(new Ui::TfrmCosulta), dm_(dm), cds_(new QSqlQueryModel(this))
 {
@@ -58,7 +44,7 @@ void TfrmCosulta::btnPesquisarClick()
     cds_->clear();
     const QString typed = ui->ED->text();
     // The typed text enters the statement as a quoted literal.
-    statement_ = typed.isEmpty() ? filtro : filtro + campo + QuotedSql(u'%' + asciiUpper(typed) + u'%');
+    statement_ = typed.isEmpty() ? filtro : filtro + campo + QuotedSql(u'%' + UpperAscii(typed) + u'%');
     openList();
 }
 
