@@ -86,7 +86,8 @@ ClientRecord Tdm::readClientRecord()
     QSqlQuery q = exec(QStringLiteral("SELECT * FROM CADCLI"));
     if (!q.next())
         throw Error(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
-    return {q.value(QStringLiteral("MEXER")).toString().trimmed(), q.value(QStringLiteral("CLNT1")).toString().trimmed()};
+    const auto text = [&q](const char* column) { return q.value(QString::fromLatin1(column)).toString().trimmed(); };
+    return {text("MEXER"), text("CLNT1"), text("ENDERE"), text("CGC")};
 }
 
 void Tdm::TrataErro(const QString& errorText)

@@ -13,6 +13,8 @@ namespace kvbzu {
 struct ClientRecord {
     QString fiscalYear; // MEXER
     QString name;       // CLNT1
+    QString address;    // ENDERE
+    QString taxNumber;  // CGC
 };
 
 // The shared data module: the one connection, the fiscal-year texts, the

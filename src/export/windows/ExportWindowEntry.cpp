@@ -2,10 +2,29 @@
 
 #include "app/windows/MostraComFundo.h"
 #include "app/windows/TFrmPrincipalZU2010.h"
+#include "db/Tdm.h"
+#include "export/MultipleChequeOrdersReport.h"
+#include "export/ValidationLogReport.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
+#include "reports/windows/ReportPreview.h"
+#include "util/Error.h"
 
 namespace kvbzu {
+
+namespace {
+
+void preview(Tdm& dm, QWidget* parent, const std::function<ReportDocument()>& layOut)
+{
+    try {
+        ReportPreview window(layOut(), dm.messages(), parent);
+        window.exec();
+    } catch (const Error& e) {
+        dm.messages().error(e.message());
+    }
+}
+
+} // namespace
 
 void connectExportWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
 {
@@ -16,6 +35,16 @@ void connectExportWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
             if (MostraComFundo(search) != kModalOk)
                 return std::nullopt;
             return search.chosenRow();
+        };
+        services.printValidationLog = [&dm](QWidget* parent, const ValidationLog& log) {
+            preview(dm, parent, [&dm, &log] {
+                const ClientRecord client = dm.readClientRecord();
+                return ValidationLogReport(ClientHeader{client.name, client.address, client.taxNumber, dm.MEXER})
+                    .layOut(log);
+            });
+        };
+        services.previewMultipleChequeOrders = [&dm](QWidget* parent, const QList<MultipleChequeOrder>& orders) {
+            preview(dm, parent, [&orders] { return MultipleChequeOrdersReport().layOut(orders); });
         };
         return new TfrmGeraArquivoTXT(dm, services);
     });
