@@ -1,3 +1,4 @@
+#include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@ const char* const kUsage =
     "Uso: kvbzu-cli COMANDO [OPÇÕES]\n"
     "\n"
     "Comandos:\n"
-    "  demo    instala uma base de demonstração          (ainda não disponível)\n"
+    "  demo    instala uma base de demonstração\n"
     "  export  gera os arquivos do MORVEX de um mês\n"
     "  annex   gera um anexo municipal em PDF             (ainda não disponível)\n"
     "\n"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? kUsageError : 0;
     }
+    if (args.first() == u"demo")
+        return kvbzu::runDemoCommand(args.mid(1));
     if (args.first() == u"export")
         return kvbzu::runExportCommand(args.mid(1));
     std::fprintf(stderr, "kvbzu-cli: comando desconhecido ou ainda não disponível: %s\n\n%s", qPrintable(args.first()),

@@ -55,7 +55,7 @@ void ClientDataset::load(QSqlQuery& query)
             const QSqlField field = record.field(i);
             const bool required = field.requiredStatus() == QSqlField::Required && !field.tableName().isEmpty();
             fields_ << DatasetField{field.name(), field.metaType(), required, field.tableName()};
-            fixedChar << (field.typeID() == kFixedCharType);
+            fixedChar << ((field.typeID() & ~1) == kFixedCharType); // the low bit only says "nullable"
         }
         while (query.next()) {
             Row row;

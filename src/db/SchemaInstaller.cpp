@@ -1,10 +1,8 @@
 #include "db/SchemaInstaller.h"
 
+#include "db/BufferedWrites.h"
 #include "util/Error.h"
 
-#include <ibase.h>
-
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -35,65 +33,6 @@ void run(QSqlDatabase& db, const QString& statement)
         throw Error(QStringLiteral("Falha ao criar a estrutura da base de dados:\n%1\n%2")
                         .arg(statement.left(200), query.lastError().text()));
 }
-
-// Where the client library attaches for the connection: the file, or
-// host[/port]:file for a server.
-QByteArray attachLocation(const QSqlDatabase& db)
-{
-    QString location = db.databaseName();
-    if (!db.hostName().isEmpty())
-        location = db.hostName() + (db.port() > 0 ? u'/' + QString::number(db.port()) : QString()) + u':' + location;
-    return location.toUtf8();
-}
-
-// Sets the database's write mode through an attachment of its own; the mode
-// is kept in the database header, so every attachment follows it at once.
-bool setForcedWrites(const QSqlDatabase& db, bool forced)
-{
-    QByteArray dpb;
-    dpb.append(char(isc_dpb_version1));
-    const auto add = [&dpb](char tag, const QByteArray& value) {
-        dpb.append(tag);
-        dpb.append(char(value.size()));
-        dpb.append(value);
-    };
-    add(char(isc_dpb_user_name), db.userName().toUtf8());
-    add(char(isc_dpb_password), db.password().toUtf8());
-    add(char(isc_dpb_force_write), QByteArray(1, forced ? 1 : 0));
-    const QByteArray location = attachLocation(db);
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
-    if (isc_attach_database(status, 0, location.constData(), &handle, static_cast<short>(dpb.size()), dpb.constData()))
-        return false;
-    isc_detach_database(status, &handle);
-    return true;
-}
-
-// Every statement of the structure commits on its own, and with forced
-// writes each commit waits for the disk. While the structure is built the
-// database's writes are buffered; the write mode it had is put back after,
-// also when the installation fails. Without the right to change the mode
-// the installation simply runs with the mode the database has.
-class BufferedWrites {
-public:
-    explicit BufferedWrites(QSqlDatabase& db) : db_(db)
-    {
-        QSqlQuery query(db_);
-        restore_ = query.exec(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")) && query.next()
-            && query.value(0).toInt() == 1 && setForcedWrites(db_, false);
-    }
-    ~BufferedWrites()
-    {
-        if (restore_)
-            setForcedWrites(db_, true);
-    }
-    BufferedWrites(const BufferedWrites&) = delete;
-    BufferedWrites& operator=(const BufferedWrites&) = delete;
-
-private:
-    QSqlDatabase& db_;
-    bool restore_ = false;
-};
 
 QStringList userObjects(QSqlDatabase& db, const QString& sql)
 {

@@ -107,7 +107,7 @@ ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString&
         status_.clear();
         observer_.statusCleared();
         log_.save(validationLogPath());
-        messages_.show({stop.caption, MessageIcon::Warning, stop.message});
+        messages_.show({stop.caption, MessageIcon::Information, stop.message});
         return Outcome::StoppedByData;
     } catch (const Error& e) {
         failure_ = e.message();

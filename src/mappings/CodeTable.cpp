@@ -1,7 +1,12 @@
 #include "mappings/CodeTable.h"
 
+#include "app/MessageService.h"
+#include "config/Installation.h"
 #include "util/DataPacket.h"
 #include "util/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -111,6 +116,42 @@ CodeTable CodeTable::load(const QString& path)
     return CodeTable(rows);
 }
 
+QString CodeTable::tabdefPath(const QString& kind, const Installation& installation)
+{
+    return installation.RetornaCaminho(QStringLiteral("TD")) + fileName(kind);
+}
+
+std::optional<CodeTable> CodeTable::loadFromTabdef(const QString& kind, const Installation& installation)
+{
+    const QString path = tabdefPath(kind, installation);
+    if (fileName(kind).isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    return load(path);
+}
+
+CodeTable CodeTable::openForPicker(const QString& kind, const Installation& installation, MessageService& messages)
+{
+    if (std::optional<CodeTable> table = loadFromTabdef(kind, installation))
+        return *table;
+    if (kind == kBudgetRevenue) {
+        messages.information(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("Arquivo XML não encontrado, faça o Download do Módulo:\n\n"
+                                            "Arquivos Auxiliares (Tabdef)\n\nInstale a Atualização "));
+        return CodeTable();
+    }
+    const CodeTable builtInList = builtIn(kind);
+    if (builtInList.isEmpty())
+        return builtInList;
+    // The funding sources stand in the TABDEF folder from then on; the
+    // extra-budget lists go to the year's folder, where the picker does not
+    // look, so they are built again while TABDEF lacks them.
+    const QString folderKey = kind == kFundingSources ? QStringLiteral("TD") : QStringLiteral("D");
+    const QString folder = installation.RetornaCaminho(folderKey);
+    QDir().mkpath(folder);
+    builtInList.save(folder + fileName(kind));
+    return builtInList;
+}
+
 void CodeTable::save(const QString& path) const
 {
     DataPacket packet;
@@ -127,6 +168,16 @@ std::optional<CodeTable::Row> CodeTable::find(const QString& code) const
             return r;
     }
     return std::nullopt;
+}
+
+std::optional<CodeTable::Row> CodeTable::lowestCodeStartingWith(const QString& prefix) const
+{
+    std::optional<Row> lowest;
+    for (const Row& r : rows_) {
+        if (r.code.startsWith(prefix) && (!lowest || r.code < lowest->code))
+            lowest = r;
+    }
+    return lowest;
 }
 
 } // namespace kvbzu

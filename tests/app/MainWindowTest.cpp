@@ -145,15 +145,15 @@ TEST(MainWindowTest, MenuCaptionsSeparatorsAndUnbuiltEntriesDisabled)
     for (const QAction* top : window->menuBar()->actions())
         menus.append(menuOf(top->menu()));
     const QList<QStringList> expected{
-        {QStringLiteral("   Cadastros Auxiliares"), QStringLiteral("Cadastro de Agentes Políticos (x)"), QStringLiteral("-"),
-         QStringLiteral("Cadastro de Ordenadores de Despesas (por Unidade Orçamentária) (x)"),
-         QStringLiteral("Cadastro de Gestores (por Unidade Orçamentária) (x)"), QStringLiteral("-"),
-         QStringLiteral("Cadastro de Estatísticas do Município por Referência (MES/ANO) (x)")},
+        {QStringLiteral("   Cadastros Auxiliares"), QStringLiteral("Cadastro de Agentes Políticos"), QStringLiteral("-"),
+         QStringLiteral("Cadastro de Ordenadores de Despesas (por Unidade Orçamentária)"),
+         QStringLiteral("Cadastro de Gestores (por Unidade Orçamentária)"), QStringLiteral("-"),
+         QStringLiteral("Cadastro de Estatísticas do Município por Referência (MES/ANO)")},
         {QStringLiteral("   Relacionamento das Tabelas"),
          QStringLiteral("Relacionamento das Entidades Contábeis (VORA - MORVEX) (x)"), QStringLiteral("-"),
          QStringLiteral("Relacionamento dos Vinculos de Aplicação (x)"), QStringLiteral("-"),
-         QStringLiteral("08. Relacionamento Receita Orçamentária (x)"),
-         QStringLiteral("09. Relacionamento Receita Extra (x)"), QStringLiteral("10. Relacionamento Despesa Extra (x)")},
+         QStringLiteral("08. Relacionamento Receita Orçamentária"),
+         QStringLiteral("09. Relacionamento Receita Extra"), QStringLiteral("10. Relacionamento Despesa Extra")},
         {QStringLiteral("   Utilitários"), QStringLiteral("Acertar Envio do Elenco Contábil (x)"), QStringLiteral("-"),
          QStringLiteral("Acertar Envio das Contas Correntes (x)"), QStringLiteral("-"),
          QStringLiteral("Acerta Cadastros Duplicador  (Fornecedores)"), QStringLiteral("-"),
@@ -163,7 +163,7 @@ TEST(MainWindowTest, MenuCaptionsSeparatorsAndUnbuiltEntriesDisabled)
     EXPECT_EQ(menus, expected);
 
     const auto button = [&](const char* name) { return window->findChild<QAbstractButton*>(QString::fromLatin1(name)); };
-    EXPECT_FALSE(button("btnGerarArquivos")->isEnabled());
+    EXPECT_TRUE(button("btnGerarArquivos")->isEnabled());
     EXPECT_FALSE(button("btnAnexos")->isEnabled());
     EXPECT_TRUE(button("btnAjuda")->isEnabled());
     EXPECT_EQ(button("btnGerarArquivos")->toolTip(), QStringLiteral("Gerar Arquivos para o MORVEX"));

@@ -454,8 +454,8 @@ TEST(AccountTypesTest, BankAccountKindByClassificationOrAccount)
         EXPECT_EQ(TipoContaBancaria(QString::fromLatin1(c.balco), QString::fromLatin1(c.classificacao)),
                   QString::fromLatin1(c.kind))
             << c.balco << " " << c.classificacao;
-    EXPECT_EQ(accountEntityCode(QStringLiteral("111100"), QStringLiteral("1")), QStringLiteral("11110001"));
-    EXPECT_EQ(accountEntityCode(QStringLiteral("111100"), QStringLiteral("12")), QStringLiteral("11110012"));
+    EXPECT_EQ(CodigoContaEntidade(QStringLiteral("111100"), QStringLiteral("1")), QStringLiteral("11110001"));
+    EXPECT_EQ(CodigoContaEntidade(QStringLiteral("111100"), QStringLiteral("12")), QStringLiteral("11110012"));
 }
 
 TEST(BudgetStructureLayoutsTest, LayoutsAreContiguousAndOfTheirWidth)

@@ -6,6 +6,7 @@
 #include "app/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "export/windows/ExportWindowEntry.h"
+#include "mappings/windows/RelationshipWindowEntries.h"
 #include "registers/windows/RegisterWindowEntries.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& us
     auto mainWindow = std::make_unique<TFrmPrincipalZU2010>(dm, userName);
     connectExportWindow(*mainWindow, dm);
     connectRegisterWindows(*mainWindow, dm);
+    connectRelationshipWindows(*mainWindow, dm);
     return mainWindow;
 }
 

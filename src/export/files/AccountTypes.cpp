@@ -26,7 +26,7 @@ const std::array<TypeByPrefix, 6> kChartAccountTypes{{
 
 } // namespace
 
-QString accountEntityCode(const QString& balco, const QString& empresa)
+QString CodigoContaEntidade(const QString& balco, const QString& empresa)
 {
     return balco + ZerosEsquerda(empresa, 2);
 }

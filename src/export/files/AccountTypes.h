@@ -11,7 +11,7 @@ namespace kvbzu {
 // The account code (BALCO) followed by the entity number with at least two
 // digits ("111100" of entity 1 is "11110001"); entity 0 gives the
 // consolidated account.
-QString accountEntityCode(const QString& balco, const QString& empresa);
+QString CodigoContaEntidade(const QString& balco, const QString& empresa);
 
 // The court's type of a chart account ("1" to "7"), decided by the leading
 // characters of its code; "7" when no rule matches.

@@ -71,7 +71,7 @@ public:
                 CampoNumerico(banco, 3),
                 CampoNumerico(agencia, 6),
                 LimpaTexto(recur),
-                CampoNumerico(accountEntityCode(balco, q.value(5).toString()), 14),
+                CampoNumerico(CodigoContaEntidade(balco, q.value(5).toString()), 14),
                 TipoContaBancaria(balco, classzu),
                 QStringLiteral("000000"),
             }));

@@ -141,7 +141,7 @@ public:
                 continue;
             written.insert(pair);
 
-            const QString codigo = accountEntityCode(balco, QString::number(empresa));
+            const QString codigo = CodigoContaEntidade(balco, QString::number(empresa));
             const QString titco = q.value(1).toString();
             const QString dc = q.value(2).toString();
             const QString contabil = q.value(4).toString().trimmed();

@@ -1,0 +1,79 @@
+#include "export/ValidationLogReport.h"
+
+#include "reports/engine/ReportLayout.h"
+#include "reports/engine/RowListDataSource.h"
+
+#include <QColor>
+
+namespace kvbzu {
+
+namespace {
+
+const QColor kHeadingShade(235, 235, 235);
+
+// The log's rows, each TIPO's findings together where the TIPO first appears,
+// so that a TIPO never prints as two groups.
+QList<QVariantMap> rowsByTipo(const ValidationLog& log)
+{
+    QStringList tipos;
+    for (const Finding& finding : log.findings())
+        if (!tipos.contains(finding.tipo))
+            tipos << finding.tipo;
+    QList<QVariantMap> rows;
+    for (const QString& tipo : tipos) {
+        for (const Finding& finding : log.findings()) {
+            if (finding.tipo != tipo)
+                continue;
+            rows << QVariantMap{{QStringLiteral("SEQ"), finding.seq},   {QStringLiteral("STATUS"), finding.status},
+                                {QStringLiteral("TIPO"), finding.tipo}, {QStringLiteral("ID"), finding.id},
+                                {QStringLiteral("ERRO"), finding.erro}, {QStringLiteral("SOLUCAO"), finding.solucao}};
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+ValidationLogReport::ValidationLogReport(const ClientHeader& client)
+    : definition_(QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10))
+{
+    definition_.setTitle(kTitle);
+    const double width = definition_.bodyWidth();
+
+    ReportBand& header = definition_.pageHeader(33);
+    header.text({0, 0, 140, 6}, client.name).bold().size(12);
+    header.pageNumber({140, 0, 50, 5}).size(8).align(Qt::AlignRight);
+    header.text({0, 6.5, 140, 4.5}, client.address);
+    header.text({0, 11, 140, 4.5}, client.taxNumber);
+    header.text({0, 15.5, 140, 4.5}, QStringLiteral("Exercício: ") + client.fiscalYear);
+    header.line({0, 21}, {width, 21}).width(0.4);
+    header.text({0, 22.5, width, 6}, kTitle).bold().size(12).align(Qt::AlignHCenter);
+    header.line({0, 30}, {width, 30}).width(0.4);
+
+    definition_.group(QStringLiteral("TIPO")).keepTogether();
+    ReportGroup& id = definition_.group(QStringLiteral("ID"));
+    id.keepTogether();
+    // The framed "Tipo:"/"ID:" heading; a long TIPO or ID makes it taller.
+    ReportBand& idHeader = id.header(8.5);
+    idHeader.box({0, 1.5, width, 6}).fill(kHeadingShade).stretchWithBand();
+    idHeader.text({2, 2, 12, 5}, QStringLiteral("Tipo:")).bold().align(Qt::AlignVCenter);
+    idHeader.field({14, 2, 104, 5}, QStringLiteral("TIPO")).stretch().align(Qt::AlignVCenter);
+    idHeader.text({122, 2, 8, 5}, QStringLiteral("ID:")).bold().align(Qt::AlignVCenter);
+    idHeader.field({130, 2, 58, 5}, QStringLiteral("ID")).stretch().align(Qt::AlignVCenter);
+
+    ReportBand& detail = definition_.detail(11);
+    detail.text({4, 1, 18, 4.5}, QStringLiteral("Erro:")).bold();
+    detail.field({22, 1, 168, 4.5}, QStringLiteral("ERRO")).stretch();
+    detail.text({4, 5.5, 18, 4.5}, QStringLiteral("Solução:")).bold();
+    detail.field({22, 5.5, 168, 4.5}, QStringLiteral("SOLUCAO")).stretch();
+
+    definition_.pageFooter(6).line({0, 1}, {width, 1}).width(0.4);
+}
+
+ReportDocument ValidationLogReport::layOut(const ValidationLog& log) const
+{
+    RowListDataSource rows(rowsByTipo(log));
+    return layOutReport(definition_, rows);
+}
+
+} // namespace kvbzu

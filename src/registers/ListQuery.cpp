@@ -1,0 +1,25 @@
+#include "registers/ListQuery.h"
+
+#include "db/ClientDataset.h"
+#include "db/Tdm.h"
+#include "util/Error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace kvbzu {
+
+void openList(Tdm& dm, ClientDataset& list, const ListQuery& query)
+{
+    list.close();
+    QSqlQuery q = dm.query();
+    if (!q.prepare(query.statement))
+        throw Error(q.lastError().text());
+    for (const QVariant& value : query.values)
+        q.addBindValue(value);
+    if (!q.exec())
+        throw Error(q.lastError().text());
+    list.load(q);
+}
+
+} // namespace kvbzu

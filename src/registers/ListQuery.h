@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace kvbzu {
+
+class ClientDataset;
+class Tdm;
+
+// The statement of a list window and the values bound to its "?" marks: what
+// the user typed reaches the database only as one of these values.
+struct ListQuery {
+    QString statement;
+    QVariantList values;
+};
+
+// Closes the list and opens it with the query's rows. Raises kvbzu::Error
+// with the server's text when the statement fails.
+void openList(Tdm& dm, ClientDataset& list, const ListQuery& query);
+
+} // namespace kvbzu

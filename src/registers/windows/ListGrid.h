@@ -1,0 +1,38 @@
+#pragma once
+
+#include "util/windows/GridRowDelegate.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QTableView;
+
+namespace kvbzu {
+
+class ClientDataset;
+class ClientDatasetModel;
+
+// A list grid of a register or search window over a client dataset: shows
+// the given columns, paints its rows, keeps the grid's current row and the
+// dataset's current row together, and sorts by a clicked column title
+// (OrdenaGrid) when the list has rows and the column is a plain data field.
+class ListGrid : public QObject {
+    Q_OBJECT
+public:
+    ListGrid(QTableView* view, ClientDataset& dataset, const QStringList& columns,
+             GridRowColours colours = GridRowDelegate::listColours());
+
+    ClientDatasetModel* model() const { return model_; }
+    void setTitle(const QString& field, const QString& title);
+
+private:
+    void sortByColumn(int column);
+    void showCurrentRow();
+
+    QTableView* view_;
+    ClientDataset& dataset_;
+    ClientDatasetModel* model_;
+    bool following_ = false;
+};
+
+} // namespace kvbzu

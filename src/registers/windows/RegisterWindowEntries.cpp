@@ -1,0 +1,23 @@
+#include "registers/windows/RegisterWindowEntries.h"
+
+#include "app/windows/TFrmPrincipalZU2010.h"
+#include "registers/windows/TFrmAgPolitico.h"
+#include "registers/windows/TFrmAgPoliticoGestorUnidade.h"
+#include "registers/windows/TFrmAgPoliticoOrdenador.h"
+#include "registers/windows/TFrmEstatisticas.h"
+
+namespace kvbzu {
+
+void connectRegisterWindows(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+{
+    mainWindow.connectDialog(MainDialog::AgentesPoliticos,
+                             [&dm](QWidget* parent) { return new TFrmAgPolitico(dm, parent); });
+    mainWindow.connectDialog(MainDialog::Ordenadores,
+                             [&dm](QWidget* parent) { return new TFrmAgPoliticoOrdenador(dm, parent); });
+    mainWindow.connectDialog(MainDialog::Gestores,
+                             [&dm](QWidget* parent) { return new TFrmAgPoliticoGestorUnidade(dm, parent); });
+    mainWindow.connectDialog(MainDialog::Estatisticas,
+                             [&dm](QWidget* parent) { return new TFrmEstatisticas(dm, parent); });
+}
+
+} // namespace kvbzu

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reports/engine/ReportDocument.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvbzu::test {
+
+// The texts of a page line by line, top to bottom: the texts whose tops lie
+// within a tenth of a millimetre form one line, left to right, joined by " | ".
+inline QStringList pageLines(const ReportPage& page)
+{
+    QList<PlacedText> texts = page.texts;
+    std::sort(texts.begin(), texts.end(), [](const PlacedText& a, const PlacedText& b) {
+        const bool sameLine = std::abs(a.rect.top() - b.rect.top()) <= 0.1;
+        return sameLine ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
+    });
+    QStringList lines;
+    double lineTop = -1;
+    for (const PlacedText& text : texts) {
+        if (lines.isEmpty() || std::abs(text.rect.top() - lineTop) > 0.1) {
+            lines << text.text();
+            lineTop = text.rect.top();
+        } else {
+            lines.last() += QStringLiteral(" | ") + text.text();
+        }
+    }
+    return lines;
+}
+
+// The first text of the page whose lines joined are `text`; null when none.
+inline const PlacedText* findText(const ReportPage& page, const QString& text)
+{
+    for (const PlacedText& placed : page.texts)
+        if (placed.text() == text)
+            return &placed;
+    return nullptr;
+}
+
+} // namespace kvbzu::test
