@@ -94,7 +94,7 @@ TEST_F(SearchDialogsTest, UnitSearchAndTheChosenRowOverTheBackdrop)
     TFrmPesqUnidadeOrc dialog(dm);
 
     test::whenModal<TFrmPesqUnidadeOrc>([](TFrmPesqUnidadeOrc* window) {
-        EXPECT_EQ(QApplication::focusWidget(), window->findChild<QLineEdit*>(QStringLiteral("edTexto")));
+        EXPECT_EQ(window->focusWidget(), window->findChild<QLineEdit*>(QStringLiteral("edTexto")));
         search(*window, "rbContem", QString());
         EXPECT_EQ(found(window->result(), "CODLO"), QStringLiteral("02001,02002,02003"));
         search(*window, "rbContem", QStringLiteral("saude"));

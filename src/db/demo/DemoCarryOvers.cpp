@@ -89,7 +89,7 @@ void DemoExpensePlanner::planCarryOver(int entity, int index)
         const QDate liquidated = cal.randomWorkingDay(r, 3);
         const QDate annulled = cal.addWorkingDays(liquidated, 4);
         plan_.commitments[c].whole = false;
-        plan_.commitments[c].parcels.append({liquidated, amount, 2, invoice(), -1});
+        plan_.commitments[c].parcels.append({liquidated, amount, 2, invoice(c), -1});
         plan_.commitments[c].parcels.append({annulled, -amount, 0, QString(), -1});
         const QDate again = cal.addWorkingDays(annulled, 3);
         addParcel(c, again, share(amount, 0.95), cal.addWorkingDays(again, 5), false);

@@ -68,8 +68,11 @@ QString DemoExpensePlanner::unitName(int allocation) const
     return RemoveAcentos(ctx_.unit(ctx_.allocations.at(allocation).codlo).name);
 }
 
-QString DemoExpensePlanner::invoice()
+QString DemoExpensePlanner::invoice(int commitment)
 {
+    // Payroll, bills of the public utilities and the institutions' dues are liquidated without invoice.
+    if (ctx_.suppliers.at(plan_.commitments.at(commitment).supplier).kind == Kind::Institution)
+        return QString();
     return QString::number(1000 + (++invoices_ * 37) % 90000 + ctx_.random.between(0, 9));
 }
 
@@ -197,7 +200,7 @@ void DemoExpensePlanner::liquidateWhole(int commitment, const QDate& liquidated,
         return;
     DemoCommitment& c = plan_.commitments[commitment];
     c.liquidated = liquidated;
-    c.invoice = invoice();
+    c.invoice = invoice(commitment);
     if (ctx_.calendar.inYear(paid)) {
         const int payment = pay(commitment, 0, paid, c.amount);
         plan_.commitments[commitment].payment = payment;
@@ -216,14 +219,14 @@ void DemoExpensePlanner::addParcel(int commitment, const QDate& liquidated, Cent
     if (mayGoWrong && liquidated.month() < 12 && ctx_.random.chance(0.02)) {
         // The liquidation was wrong: annulled some days later and done again.
         const QDate annulled = cal.addWorkingDays(liquidated, ctx_.random.between(2, 6));
-        parcels().append({liquidated, amount, int(parcels().size()) + 2, invoice(), -1});
+        parcels().append({liquidated, amount, int(parcels().size()) + 2, invoice(commitment), -1});
         parcels().append({annulled, -amount, 0, QString(), -1});
         const QDate again = cal.addWorkingDays(annulled, ctx_.random.between(1, 4));
         addParcel(commitment, again, share(amount, ctx_.random.between(0.85, 1.0)),
                   cal.addWorkingDays(again, ctx_.random.between(2, 10)), false);
         return;
     }
-    parcels().append({liquidated, amount, 0, invoice(), -1});
+    parcels().append({liquidated, amount, 0, invoice(commitment), -1});
     const int numsub = int(parcels().size());
     if (!cal.inYear(paid))
         return;

@@ -47,7 +47,7 @@ private:
 
     QString history(int allocation, const QString& kind) const;
     QString unitName(int allocation) const;
-    QString invoice();
+    QString invoice(int commitment);
     QString contractNumber();
 
     DemoContext& ctx_;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <type_traits>
 #include <vector>
 
 namespace kvbzu {
@@ -23,6 +24,7 @@ public:
     void add(const Values&... values)
     {
         static_assert(sizeof...(Values) > 0);
+        static_assert((!std::is_pointer_v<std::decay_t<Values>> && ...), "texts are given as QString");
         addRow({QVariant::fromValue(values)...});
     }
     void addRow(const QVariantList& row);
