@@ -1,26 +1,15 @@
 #include "mappings/CodeSearch.h"
 
+#include "util/funcoes.h"
+
 namespace kvbzu {
-
-namespace {
-
-QString asciiUpper(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return text;
-}
-
-} // namespace
 
 bool CodeSearch::matches(const CodeTable::Row& row) const
 {
     if (!code.isEmpty())
         return row.code.startsWith(code);
     if (!description.isEmpty())
-        return asciiUpper(row.description).contains(asciiUpper(description));
+        return UpperAscii(row.description).contains(UpperAscii(description));
     return true;
 }
 

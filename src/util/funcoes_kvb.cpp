@@ -1,5 +1,7 @@
 #include "util/funcoes_kvb.h"
 
+#include "util/funcoes.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -203,12 +205,7 @@ QString LimpaTexto(const QString& text)
             result.append(c);
         }
     }
-    result = RemoveAcentos(result);
-    for (QChar& c : result) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return trimBlanksAndControls(result);
+    return trimBlanksAndControls(UpperAscii(RemoveAcentos(result)));
 }
 
 QString RemoveAcentos(const QString& text)
