@@ -7,6 +7,4 @@ bash scripts/start-firebird-server.sh
 export KVBZU_SERVER_TESTS=1
 bash scripts/build.sh
 cd build
-# A test that meets the intermittent embedded-engine write error while its
-# fixture database is created is run once more.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace kvbzu {
 
 namespace {
@@ -29,7 +31,7 @@ QByteArray sqlLiteral(const QString& text)
     return (u'\'' + body.replace(u'\'', QStringLiteral("''")) + u'\'').toUtf8();
 }
 
-QByteArray attachParameters(const DatabaseCredentials& user)
+QByteArray attachParameters(const DatabaseCredentials& user, std::optional<bool> forcedWrites = std::nullopt)
 {
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
@@ -40,6 +42,8 @@ QByteArray attachParameters(const DatabaseCredentials& user)
     };
     add(char(isc_dpb_user_name), user.user.toUtf8());
     add(char(isc_dpb_password), user.password.toUtf8());
+    if (forcedWrites)
+        add(char(isc_dpb_force_write), QByteArray(1, *forcedWrites ? 1 : 0));
     return dpb;
 }
 
@@ -54,6 +58,19 @@ void createDatabaseFile(const QString& location, const DatabaseCredentials& owne
     isc_tr_handle tr = 0;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
         throw Error(QStringLiteral("Não foi possível criar a base de dados %1: %2").arg(location, statusText(status)));
+    isc_detach_database(status, &db);
+    setForcedWrites(location, owner, false);
+}
+
+void setForcedWrites(const QString& location, const DatabaseCredentials& owner, bool forced)
+{
+    const QByteArray path = location.toUtf8();
+    const QByteArray dpb = attachParameters(owner, forced);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, path.constData(), &db, static_cast<short>(dpb.size()), dpb.constData()))
+        throw Error(QStringLiteral("Não foi possível ajustar a gravação da base de dados %1: %2")
+                        .arg(location, statusText(status)));
     isc_detach_database(status, &db);
 }
 

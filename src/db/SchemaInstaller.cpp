@@ -1,6 +1,5 @@
 #include "db/SchemaInstaller.h"
 
-#include "db/BufferedWrites.h"
 #include "util/Error.h"
 
 #include <QDir>
@@ -76,7 +75,6 @@ QStringList splitSqlScript(const QString& script)
 void installSchema(QSqlDatabase& db, const QString& programUser)
 {
     initSchemaResource();
-    const BufferedWrites bufferedWrites(db);
     const QDir dir(QStringLiteral(":/db/schema"));
     for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));

@@ -13,8 +13,7 @@ QStringList splitSqlScript(const QString& script);
 
 // Creates the accounting database's tables, views, procedures and the
 // program's own tables in an empty database, and grants the program's
-// database user what it needs when that user is not the owner. The database's
-// writes are buffered while it is built and its write mode is put back after.
+// database user what it needs when that user is not the owner.
 // Raises kvbzu::Error naming the statement that failed.
 void installSchema(QSqlDatabase& db, const QString& programUser);
 

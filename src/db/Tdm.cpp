@@ -78,7 +78,15 @@ QSqlQuery Tdm::exec(const QString& sql)
     QSqlQuery q = query();
     if (!q.exec(sql))
         throw Error(q.lastError().text());
+    traceStatement(sql);
     return q;
+}
+
+void Tdm::exec(QSqlQuery& prepared)
+{
+    if (!prepared.exec())
+        throw Error(prepared.lastError().text());
+    traceStatement(prepared.lastQuery(), prepared.boundValues());
 }
 
 ClientRecord Tdm::readClientRecord()

@@ -3,6 +3,7 @@
 #include "db/ClientDataset.h"
 #include "db/DatabaseConnection.h"
 #include "db/RegisterDataset.h"
+#include "db/StatementTrace.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -33,6 +34,18 @@ public:
     QSqlQuery query();
     // Runs a statement; raises kvbzu::Error with the server's text on failure.
     QSqlQuery exec(const QString& sql);
+    // Runs a prepared statement with the values bound to it; raises
+    // kvbzu::Error with the server's text on failure.
+    void exec(QSqlQuery& prepared);
+
+    // Where the statements run through exec go as well; none by default.
+    void setStatementTrace(StatementTrace* trace) { trace_ = trace; }
+    // Tells the trace of a statement run outside exec.
+    void traceStatement(const QString& sql, const QVariantList& boundValues = {})
+    {
+        if (trace_)
+            trace_->executed(sql, boundValues);
+    }
 
     // "SELECT * FROM CADCLI": reads the client record.
     ClientRecord readClientRecord();
@@ -67,6 +80,7 @@ public:
 
 private:
     DatabaseConnection conexao_;
+    StatementTrace* trace_ = nullptr;
 };
 
 } // namespace kvbzu

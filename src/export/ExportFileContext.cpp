@@ -34,6 +34,7 @@ QSqlQuery ExportFileContext::select(const QString& sql)
     query.setForwardOnly(true);
     if (!query.exec(sql))
         throw Error(query.lastError().text());
+    dm_.traceStatement(sql);
     return query;
 }
 
@@ -44,6 +45,11 @@ QSqlQuery ExportFileContext::prepare(const QString& sql)
     if (!query.prepare(sql))
         throw Error(query.lastError().text());
     return query;
+}
+
+void ExportFileContext::execute(QSqlQuery& prepared)
+{
+    dm_.exec(prepared);
 }
 
 void ExportFileContext::write(const QString& record, bool lineBreak)

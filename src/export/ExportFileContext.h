@@ -47,8 +47,11 @@ public:
     // Runs a statement and returns it before its first row; rows are read
     // forward only. Raises kvbzu::Error with the server's text on failure.
     QSqlQuery select(const QString& sql);
-    // A statement prepared once, to be executed per row with bound values.
+    // A statement prepared once, to be executed per row with bound values
+    // through execute.
     QSqlQuery prepare(const QString& sql);
+    // Runs a prepared statement with its bound values; raises kvbzu::Error.
+    void execute(QSqlQuery& prepared);
 
     void writeRecord(const QString& record) { write(record, true); }
     void writeRecordWithoutLineBreak(const QString& record) { write(record, false); }

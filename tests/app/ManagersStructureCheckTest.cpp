@@ -58,7 +58,7 @@ TEST_F(ManagersStructureCheckTest, EmptyTableOrRowsWithUnitAreLeftAlone)
 
 TEST_F(ManagersStructureCheckTest, ARowWithoutUnitEmptiesTheWholeTable)
 {
-    for (const QString unit : {QStringLiteral("NULL"), QStringLiteral("''")}) {
+    for (const QString& unit : {QStringLiteral("NULL"), QStringLiteral("''")}) {
         SCOPED_TRACE(unit.toStdString());
         messages.clear();
         addManager(QStringLiteral("'02001'"));

@@ -59,10 +59,8 @@ TEST(SchemaInstallerTest, ProgramUserThatDoesNotOwnTheDatabaseGetsWhatTheProgram
         const Connection installer(path, owner.user);
         QSqlDatabase db = installer.database();
         installSchema(db, QStringLiteral("KVBZU_PROGRAMA"));
-        QSqlQuery writes(db);
-        ASSERT_TRUE(writes.exec(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")) && writes.next());
-        EXPECT_EQ(writes.value(0).toInt(), 1) << "the installation must put the database's write mode back";
     }
+    setForcedWrites(path, owner, true);
     {
         const Connection program(path, QStringLiteral("KVBZU_PROGRAMA"));
         for (const QString& statement : {
@@ -79,6 +77,9 @@ TEST(SchemaInstallerTest, ProgramUserThatDoesNotOwnTheDatabaseGetsWhatTheProgram
                  QStringLiteral("SELECT * FROM CONCILIACAO('31.03.2012')"),
              })
             EXPECT_EQ(program.run(statement), QString()) << statement.toStdString();
+        QSqlQuery writes(program.database());
+        ASSERT_TRUE(writes.exec(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")) && writes.next());
+        EXPECT_EQ(writes.value(0).toInt(), 1) << "a database that is kept forces its writes to disk";
         QSqlQuery agent(program.database());
         ASSERT_TRUE(agent.exec(QStringLiteral("SELECT CODIGO FROM KVBZU_AGENTEPOLITICO")) && agent.next());
         EXPECT_EQ(agent.value(0).toInt(), 1);

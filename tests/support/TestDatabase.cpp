@@ -79,8 +79,9 @@ QSqlDatabase TestDatabase::connection()
         db.setUserName(credentials().user);
         db.setPassword(credentials().password);
     }
-    if (!db.isOpen())
+    if (!db.isOpen()) {
         EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+    }
     return db;
 }
 

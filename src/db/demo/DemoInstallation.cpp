@@ -3,7 +3,6 @@
 #include "config/IniFile.h"
 #include "config/Installation.h"
 #include "config/ProgramParameters.h"
-#include "db/BufferedWrites.h"
 #include "db/DatabaseCredentials.h"
 #include "db/DatabaseFile.h"
 #include "db/SchemaInstaller.h"
@@ -143,14 +142,12 @@ DemoSummary DemoInstallation::install(const std::function<void(const QString&)>&
         QSqlDatabase db = connection.database();
         installSchema(db, credentials.user);
         tell(QStringLiteral("Gerando os dados da demonstração (escala %1)...").arg(options_.scale));
-        {
-            const BufferedWrites bufferedWrites(db);
-            summary.rowCounts = generateDemoData(db, options_.year, options_.scale);
-        }
+        summary.rowCounts = generateDemoData(db, options_.year, options_.scale);
         QSqlQuery query(db);
         if (query.exec(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1")) && query.next())
             managingUnit = query.value(0).toString();
     }
+    setForcedWrites(summary.databasePath, credentials, true);
 
     tell(QStringLiteral("Gravando os parâmetros e as tabelas de códigos do tribunal..."));
     const QString exportFolder = withSeparator(path(kExportFolder));

@@ -9,11 +9,9 @@
 #include "export/RecordLayout.h"
 #include "export/files/AccountTypes.h"
 #include "export/files/RelationshipChecks.h"
-#include "util/Error.h"
 #include "util/funcoes_kvb.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QVariant>
 
 namespace kvbzu {
@@ -70,8 +68,7 @@ public:
             written.insert(n6);
 
             names.bindValue(0, n6);
-            if (!names.exec())
-                throw Error(names.lastError().text());
+            file.execute(names);
             const QString name = names.next() ? names.value(0).toString() : QString();
 
             if (courtCode.isEmpty())

@@ -1,0 +1,66 @@
+#include "RecordedStatements.h"
+
+#include "util/Error.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+qint64 readAllRows(QSqlQuery& query)
+{
+    qint64 rows = 0;
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i)
+            (void)query.value(i);
+        ++rows;
+    }
+    return rows;
+}
+
+} // namespace
+
+void RecordedStatements::executed(const QString& sql, const QVariantList& boundValues)
+{
+    statements_.push_back({sql, boundValues});
+}
+
+qint64 RecordedStatements::replay(const QSqlDatabase& db) const
+{
+    QHash<QString, QSqlQuery> prepared;
+    qint64 rows = 0;
+    for (const Statement& statement : statements_) {
+        if (statement.boundValues.isEmpty()) {
+            QSqlQuery query(db);
+            query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+            query.setForwardOnly(true);
+            if (!query.exec(statement.sql))
+                throw Error(query.lastError().text());
+            rows += readAllRows(query);
+            continue;
+        }
+        auto it = prepared.find(statement.sql);
+        if (it == prepared.end()) {
+            QSqlQuery query(db);
+            query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+            query.setForwardOnly(true);
+            if (!query.prepare(statement.sql))
+                throw Error(query.lastError().text());
+            it = prepared.insert(statement.sql, query);
+        }
+        for (qsizetype i = 0; i < statement.boundValues.size(); ++i)
+            it->bindValue(static_cast<int>(i), statement.boundValues.at(i));
+        if (!it->exec())
+            throw Error(it->lastError().text());
+        rows += readAllRows(*it);
+    }
+    return rows;
+}
+
+} // namespace kvbzu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/StatementTrace.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <vector>
+
+namespace kvbzu {
+
+// The statements one export ran, in order, with their bound values; run
+// again against the database alone, every row read and discarded.
+class RecordedStatements : public StatementTrace {
+public:
+    void executed(const QString& sql, const QVariantList& boundValues) override;
+
+    qsizetype size() const { return static_cast<qsizetype>(statements_.size()); }
+
+    // Runs every statement as the export did (statements with bound values
+    // prepared once and executed per use) and reads each row's columns.
+    // Returns the number of rows read; raises kvbzu::Error on failure.
+    qint64 replay(const QSqlDatabase& db) const;
+
+private:
+    struct Statement {
+        QString sql;
+        QVariantList boundValues;
+    };
+    std::vector<Statement> statements_;
+};
+
+} // namespace kvbzu

@@ -1,0 +1,152 @@
+// Measures what an export costs beyond its queries: the export of a month on
+// an installation, timed, against the same statements run on the database
+// alone with their rows read and discarded; and the export's peak memory.
+
+#include "PeakMemory.h"
+#include "RecordedStatements.h"
+
+#include "app/MessageService.h"
+#include "config/Installation.h"
+#include "config/ProgramParameters.h"
+#include "db/Tdm.h"
+#include "export/ExportRun.h"
+#include "export/files/ExportFileBuilders.h"
+#include "util/Error.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace kvbzu;
+
+namespace {
+
+// Nobody watches a benchmark: every question is answered "Yes", and the last
+// message is kept to explain a run that did not write its files.
+class UnattendedMessages : public MessageService {
+public:
+    MessageAnswer show(const UserMessage& message) override
+    {
+        last = message.text;
+        return message.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+    QString last;
+};
+
+void print(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+// One export run; raises kvbzu::Error when it does not write its files.
+void exportOnce(Tdm& dm, UnattendedMessages& messages, const ExportSettings& settings, const QString& fiscalYear)
+{
+    ExportObserver quiet;
+    ExportRun run(dm, messages, quiet);
+    registerExportFileBuilders(run);
+    const ExportRun::Outcome outcome = run.run(settings, fiscalYear);
+    if (outcome != ExportRun::Outcome::Written && outcome != ExportRun::Outcome::WrittenWithFindings)
+        throw Error(QStringLiteral("the export did not write its files: %1 %2").arg(run.failure(), messages.last));
+}
+
+QString seconds(qint64 ms)
+{
+    return QString::number(ms / 1000.0, 'f', 3) + QStringLiteral(" s");
+}
+
+QString mebibytes(qint64 kib)
+{
+    return QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MiB");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Export time against the time of its queries alone."));
+    const QCommandLineOption install(QStringLiteral("install"), QStringLiteral("folder that holds Vora.ini"),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("reference month"), QStringLiteral("MM"),
+                                   QStringLiteral("12"));
+    const QCommandLineOption entity(QStringLiteral("entity"), QStringLiteral("accounting entity"), QStringLiteral("N"),
+                                    QStringLiteral("1"));
+    const QCommandLineOption repeat(QStringLiteral("repeat"), QStringLiteral("timed runs of each side"),
+                                    QStringLiteral("N"), QStringLiteral("3"));
+    parser.addOptions({install, month, entity, repeat});
+    parser.addHelpOption();
+    parser.process(app);
+    if (!parser.isSet(install)) {
+        std::fputs(qPrintable(parser.helpText()), stderr);
+        return 64;
+    }
+    const int repeats = std::max(1, parser.value(repeat).toInt());
+
+    try {
+        UnattendedMessages messages;
+        const Installation installation(parser.value(install));
+        Tdm dm(installation, messages, [] {});
+        const QString fiscalYear = dm.readClientRecord().fiscalYear;
+        const ProgramParameters parameters = ProgramParameters::of(installation);
+        QTemporaryDir output;
+
+        // Every file this version builds is written with its records: the
+        // initial files and the chart of accounts are included.
+        ExportSettings settings;
+        settings.applyMonthDefaults(parser.value(month).toInt());
+        settings.skipInitialFiles = false;
+        settings.exportChart = true;
+        settings.entity = parser.value(entity);
+        settings.unit = parameters.unitCode();
+        settings.outputFolder = output.path() + u'/';
+        settings.multipleCheques = MultipleChequesPolicy::Continue;
+
+        // A first run records the statements and warms the database's cache
+        // for both sides alike.
+        RecordedStatements statements;
+        dm.setStatementTrace(&statements);
+        exportOnce(dm, messages, settings, fiscalYear);
+        dm.setStatementTrace(nullptr);
+
+        qint64 bestExport = -1;
+        qint64 bestQueries = -1;
+        qint64 exportPeak = 0;
+        qint64 queriesPeak = 0;
+        qint64 rows = 0;
+        const qint64 residentBefore = PeakMemory::currentKiB();
+        for (int i = 0; i < repeats; ++i) {
+            PeakMemory::reset();
+            QElapsedTimer timer;
+            timer.start();
+            exportOnce(dm, messages, settings, fiscalYear);
+            const qint64 exportMs = timer.elapsed();
+            exportPeak = std::max(exportPeak, PeakMemory::peakKiB());
+
+            PeakMemory::reset();
+            timer.restart();
+            rows = statements.replay(dm.Conexao().database());
+            const qint64 queriesMs = timer.elapsed();
+            queriesPeak = std::max(queriesPeak, PeakMemory::peakKiB());
+            bestExport = bestExport < 0 ? exportMs : std::min(bestExport, exportMs);
+            bestQueries = bestQueries < 0 ? queriesMs : std::min(bestQueries, queriesMs);
+            print(QStringLiteral("run %1: export %2, queries alone %3").arg(i + 1).arg(seconds(exportMs), seconds(queriesMs)));
+        }
+        print(QStringLiteral("installation      %1").arg(parser.value(install)));
+        print(QStringLiteral("statements        %1 (%2 rows read)").arg(statements.size()).arg(rows));
+        print(QStringLiteral("export            %1 (best of %2)").arg(seconds(bestExport)).arg(repeats));
+        print(QStringLiteral("queries alone     %1 (best of %2)").arg(seconds(bestQueries)).arg(repeats));
+        print(QStringLiteral("ratio             %1").arg(bestQueries > 0 ? double(bestExport) / double(bestQueries) : 0.0, 0, 'f', 2));
+        print(QStringLiteral("peak memory       export %1, queries alone %2 (resident before: %3)")
+                  .arg(mebibytes(exportPeak), mebibytes(queriesPeak), mebibytes(residentBefore)));
+        return 0;
+    } catch (const Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 2;
+    }
+}

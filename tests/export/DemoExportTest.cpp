@@ -1,0 +1,75 @@
+#include "config/Installation.h"
+#include "db/Tdm.h"
+#include "db/demo/DemoInstallation.h"
+#include "export/windows/TfrmGeraArquivoTXT.h"
+#include "support/RecordingMessageService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kvbzu;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window and the command line drive the same export: on the demo
+// installation, December with the initial files and the chart of accounts,
+// they write the same files byte for byte and end with the same message.
+TEST(DemoExportTest, WindowAndCommandLineWriteTheSameFiles)
+{
+    QTemporaryDir dir;
+    DemoInstallation(DemoOptions{dir.path()}).install();
+    const QString byWindow = dir.filePath(QStringLiteral("janela")) + u'/';
+    const QString byCommandLine = dir.filePath(QStringLiteral("linha")) + u'/';
+    QDir().mkpath(byWindow);
+    QDir().mkpath(byCommandLine);
+
+    QString endMessage;
+    {
+        test::RecordingMessageService messages;
+        Tdm dm(Installation(dir.path()), messages, [] {});
+        TfrmGeraArquivoTXT window(dm, ExportWindowServices{});
+        window.show();
+        window.findChild<QComboBox*>(QStringLiteral("cboMesMORVEX"))->setCurrentIndex(11);
+        window.findChild<QLineEdit*>(QStringLiteral("edEmpresa"))->setText(QStringLiteral("1"));
+        window.findChild<QLineEdit*>(QStringLiteral("edCaminho"))->setText(byWindow);
+        window.findChild<QCheckBox*>(QStringLiteral("chINICIAL"))->setChecked(false);
+        window.findChild<QCheckBox*>(QStringLiteral("chElenco"))->setChecked(true);
+        window.findChild<QPushButton*>(QStringLiteral("btnGeraArq"))->click();
+        ASSERT_FALSE(messages.shown().empty());
+        endMessage = messages.shown().back().text;
+    }
+
+    QProcess cli;
+    cli.setProcessChannelMode(QProcess::MergedChannels);
+    cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
+              {QStringLiteral("export"), QStringLiteral("--install"), dir.path(), QStringLiteral("--month"),
+               QStringLiteral("12"), QStringLiteral("--entity"), QStringLiteral("1"), QStringLiteral("--out"),
+               byCommandLine, QStringLiteral("--initial"), QStringLiteral("--chart")});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    const QString printed = QString::fromUtf8(cli.readAll());
+    EXPECT_LE(cli.exitCode(), 1) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(endMessage)) << printed.toStdString();
+
+    const QStringList files = QDir(byWindow).entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(QDir(byCommandLine).entryList(QDir::Files, QDir::Name), files);
+    for (const QString& name : files)
+        EXPECT_EQ(contents(byWindow + name), contents(byCommandLine + name)) << name.toStdString();
+}
+
+} // namespace
