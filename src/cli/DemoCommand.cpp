@@ -1,5 +1,6 @@
 #include "cli/DemoCommand.h"
 
+#include "cli/CommandLine.h"
 #include "db/demo/DemoInstallation.h"
 #include "util/Error.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int kExists = 1;
 constexpr int kFailed = 2;
-constexpr int kUsage = 64;
-
-void print(const QString& line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
 
 } // namespace
 
@@ -41,18 +35,8 @@ int runDemoCommand(const QStringList& arguments)
                                    QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("substitui uma instalação existente"));
     parser.addOptions({install, year, scale, replace});
-    parser.addHelpOption();
-
-    QStringList argv = arguments;
-    argv.prepend(QStringLiteral("kvbzu-cli demo"));
-    if (!parser.parse(argv)) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
-        return kUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
+    if (const std::optional<int> status = parseCommand(parser, QStringLiteral("demo"), arguments))
+        return *status;
     bool yearOk = false;
     bool scaleOk = false;
     DemoOptions options;
@@ -62,8 +46,7 @@ int runDemoCommand(const QStringList& arguments)
     options.replace = parser.isSet(replace);
     if (!parser.isSet(install) || options.folder.isEmpty() || !yearOk || options.year < 2000 || options.year > 2099
         || !scaleOk || options.scale < 1 || options.scale > 1000 || !parser.positionalArguments().isEmpty()) {
-        std::fputs(qPrintable(parser.helpText()), stderr);
-        return kUsage;
+        return usageError(parser, QStringLiteral("demo"));
     }
 
     DemoInstallation demo(options);
@@ -75,15 +58,15 @@ int runDemoCommand(const QStringList& arguments)
     QElapsedTimer timer;
     timer.start();
     try {
-        const DemoSummary summary = demo.install(print);
-        print(QStringLiteral("Base de dados: %1").arg(summary.databasePath));
+        const DemoSummary summary = demo.install(printLine);
+        printLine(QStringLiteral("Base de dados: %1").arg(summary.databasePath));
         qint64 rows = 0;
         for (const auto& [table, count] : summary.rowCounts) {
             if (count > 0)
-                print(QStringLiteral("  %1 %2").arg(table, -24).arg(count));
+                printLine(QStringLiteral("  %1 %2").arg(table, -24).arg(count));
             rows += count;
         }
-        print(QStringLiteral("Instalação de demonstração concluída: %1 linhas em %2 s.")
+        printLine(QStringLiteral("Instalação de demonstração concluída: %1 linhas em %2 s.")
                   .arg(rows)
                   .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
         return 0;

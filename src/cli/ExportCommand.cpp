@@ -1,5 +1,6 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
 #include "config/Installation.h"
 #include "config/ProgramParameters.h"
@@ -20,13 +21,6 @@ namespace kvbzu {
 
 namespace {
 
-constexpr int kUsage = 64;
-
-void print(const QString& line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
 
 // Prints each file's row once it has its final code.
 class ConsoleExportObserver : public ExportObserver {
@@ -36,19 +30,19 @@ public:
         const StatusRow& r = list.rows().at(row);
         if (r.code == FileStatus::kWriting)
             return;
-        print(QStringLiteral("%1 %2 %3 %4").arg(r.code, r.listName, r.lines.isEmpty() ? QStringLiteral("0") : r.lines,
+        printLine(QStringLiteral("%1 %2 %3 %4").arg(r.code, r.listName, r.lines.isEmpty() ? QStringLiteral("0") : r.lines,
                                                 FileStatus::legend(r.code)));
     }
     void fileNotBuilt(const ExportFileInfo& file) override
     {
-        print(QStringLiteral("- %1 (arquivo ainda não gerado por esta versão)").arg(file.captionText().trimmed()));
+        printLine(QStringLiteral("- %1 (arquivo ainda não gerado por esta versão)").arg(file.captionText().trimmed()));
     }
     void showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders) override
     {
-        print(QStringLiteral("Relação de Ordens de Pagamentos com mais de um CHEQUE cadastrado"));
-        print(QStringLiteral("Entidade;Ordem Pag.;Ano;Empenho;Parcela;Qtd. de Cheques"));
+        printLine(QStringLiteral("Relação de Ordens de Pagamentos com mais de um CHEQUE cadastrado"));
+        printLine(QStringLiteral("Entidade;Ordem Pag.;Ano;Empenho;Parcela;Qtd. de Cheques"));
         for (const MultipleChequeOrder& o : orders)
-            print(QStringList{o.entity, o.order, o.year, o.commitment, o.parcel, o.chequeCount}.join(u';'));
+            printLine(QStringList{o.entity, o.order, o.year, o.commitment, o.parcel, o.chequeCount}.join(u';'));
     }
 };
 
@@ -86,26 +80,15 @@ int runExportCommand(const QStringList& arguments)
                                              QStringLiteral("stop|continue"));
     parser.addOptions({install, month, entity, unit, out, noConsolidated, initial, noInitial, chart, noChart,
                        multipleCheques});
-    parser.addHelpOption();
-
-    QStringList argv = arguments;
-    argv.prepend(QStringLiteral("kvbzu-cli export"));
-    if (!parser.parse(argv)) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
-        return kUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
+    if (const std::optional<int> status = parseCommand(parser, QStringLiteral("export"), arguments))
+        return *status;
     bool monthOk = false;
     const int monthNumber = parser.value(month).toInt(&monthOk);
     const QString policy = parser.value(multipleCheques);
     if (!parser.isSet(month) || !monthOk || monthNumber < 1 || monthNumber > 12 || !parser.isSet(entity)
         || (parser.isSet(initial) && parser.isSet(noInitial)) || (parser.isSet(chart) && parser.isSet(noChart))
         || (!policy.isEmpty() && policy != u"stop" && policy != u"continue") || !parser.positionalArguments().isEmpty()) {
-        std::fputs(qPrintable(parser.helpText()), stderr);
-        return kUsage;
+        return usageError(parser, QStringLiteral("export"));
     }
 
     ConsoleMessageService messages;
@@ -140,7 +123,7 @@ int runExportCommand(const QStringList& arguments)
         const ExportRun::Outcome outcome = run.run(settings, client.fiscalYear);
 
         for (const Finding& f : run.validationLog().findings())
-            print(QStringLiteral("%1;%2;%3;%4").arg(f.seq).arg(f.tipo, f.id, f.erro));
+            printLine(QStringLiteral("%1;%2;%3;%4").arg(f.seq).arg(f.tipo, f.id, f.erro));
         switch (outcome) {
         case ExportRun::Outcome::Written:
         case ExportRun::Outcome::NothingExported: return 0;

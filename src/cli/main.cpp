@@ -1,3 +1,4 @@
+#include "cli/CommandLine.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 
@@ -17,8 +18,6 @@ const char* const kUsage =
     "\n"
     "  kvbzu-cli COMANDO --help   mostra as opções do comando\n";
 
-constexpr int kUsageError = 64;
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -28,7 +27,7 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h") {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? kUsageError : 0;
+        return args.isEmpty() ? kvbzu::kUsageExit : 0;
     }
     if (args.first() == u"demo")
         return kvbzu::runDemoCommand(args.mid(1));
@@ -36,5 +35,5 @@ int main(int argc, char* argv[])
         return kvbzu::runExportCommand(args.mid(1));
     std::fprintf(stderr, "kvbzu-cli: comando desconhecido ou ainda não disponível: %s\n\n%s", qPrintable(args.first()),
                  kUsage);
-    return kUsageError;
+    return kvbzu::kUsageExit;
 }

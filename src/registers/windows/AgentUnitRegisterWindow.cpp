@@ -11,7 +11,7 @@
 #include "registers/TypedCode.h"
 #include "registers/windows/FieldKeyNavigation.h"
 #include "registers/windows/ListGrid.h"
-#include "registers/windows/NavigationIcons.h"
+#include "registers/windows/RegisterIcons.h"
 #include "registers/windows/RecordBinding.h"
 #include "registers/windows/TFrmPesqAgentePublico.h"
 #include "registers/windows/TFrmPesqUnidadeOrc.h"
@@ -90,19 +90,11 @@ void AgentUnitRegisterWindow::setTexts()
     ui->btnTodasUnidades->setText(reg_.allUnitsButton);
     ui->lblLista->setText(reg_.listHeading);
 
+    setRegisterIcons(*ui);
     const ImageList& icons = DMImg().Img16x16;
-    ui->btnAjuda->setIcon(DMImg().Img24x24.icon(Glyph::Ajuda));
-    ui->btnAjuda->setIconSize(QSize(24, 24));
-    ui->btnInserir->setIcon(icons.icon(Glyph::Incluir));
-    ui->btnAlterar->setIcon(icons.icon(Glyph::Alterar));
-    ui->btnExcluir->setIcon(icons.icon(Glyph::Excluir));
-    ui->btnOK->setIcon(icons.icon(Glyph::Ok));
-    ui->btncancelar->setIcon(icons.icon(Glyph::Cancelar));
-    ui->btnVoltar->setIcon(icons.icon(Glyph::Voltar));
     ui->btnPesqAgente->setIcon(icons.icon(Glyph::Pesquisar));
     ui->btnPesqUnidade->setIcon(icons.icon(Glyph::Pesquisar));
     ui->btnTodasUnidades->setIcon(icons.icon(Glyph::Executar));
-    setNavigationIcons(ui->btnPrimeiro, ui->btnAnterior, ui->btnProximo, ui->btnUltimo);
 }
 
 void AgentUnitRegisterWindow::connectCommands()

@@ -5,7 +5,7 @@
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "registers/windows/ListGrid.h"
-#include "registers/windows/NavigationIcons.h"
+#include "registers/windows/RegisterIcons.h"
 #include "ui_OptionSearchDialog.h"
 #include "util/Error.h"
 

@@ -8,7 +8,7 @@
 #include "registers/TypedCode.h"
 #include "registers/windows/FieldKeyNavigation.h"
 #include "registers/windows/ListGrid.h"
-#include "registers/windows/NavigationIcons.h"
+#include "registers/windows/RegisterIcons.h"
 #include "registers/windows/RecordBinding.h"
 #include "registers/windows/RegisterLook.h"
 #include "ui_TFrmAgPolitico.h"
@@ -72,17 +72,8 @@ TFrmAgPolitico::~TFrmAgPolitico() = default;
 
 void TFrmAgPolitico::setIcons()
 {
-    const ImageList& icons = DMImg().Img16x16;
-    ui->btnAjuda->setIcon(DMImg().Img24x24.icon(Glyph::Ajuda));
-    ui->btnAjuda->setIconSize(QSize(24, 24));
-    ui->btnInserir->setIcon(icons.icon(Glyph::Incluir));
-    ui->btnAlterar->setIcon(icons.icon(Glyph::Alterar));
-    ui->btnExcluir->setIcon(icons.icon(Glyph::Excluir));
-    ui->btnOK->setIcon(icons.icon(Glyph::Ok));
-    ui->btncancelar->setIcon(icons.icon(Glyph::Cancelar));
-    ui->btnVoltar->setIcon(icons.icon(Glyph::Voltar));
-    ui->btnPesquisar->setIcon(icons.icon(Glyph::Pesquisar));
-    setNavigationIcons(ui->btnPrimeiro, ui->btnAnterior, ui->btnProximo, ui->btnUltimo);
+    setRegisterIcons(*ui);
+    ui->btnPesquisar->setIcon(DMImg().Img16x16.icon(Glyph::Pesquisar));
 }
 
 void TFrmAgPolitico::connectCommands()

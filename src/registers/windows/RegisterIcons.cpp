@@ -1,4 +1,4 @@
-#include "registers/windows/NavigationIcons.h"
+#include "registers/windows/RegisterIcons.h"
 
 #include <QAbstractButton>
 #include <QStyle>

@@ -1,0 +1,113 @@
+#include "db/demo/DemoInstallation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kvbzu;
+
+namespace {
+
+struct CommandResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// `kvbzu-cli export` on one demo installation shared by the cases.
+class ExportCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        DemoInstallation(DemoOptions{dir_->path()}).install();
+    }
+    static void TearDownTestSuite() { dir_.reset(); }
+
+    static QString install() { return dir_->path(); }
+
+    static CommandResult exportCommand(const QStringList& arguments)
+    {
+        QProcess cli;
+        cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
+                  QStringList{QStringLiteral("export")} + arguments);
+        CommandResult result;
+        if (!cli.waitForFinished(120000))
+            return result;
+        result.exitCode = cli.exitCode();
+        result.out = QString::fromUtf8(cli.readAllStandardOutput());
+        result.err = QString::fromUtf8(cli.readAllStandardError());
+        return result;
+    }
+
+private:
+    static std::unique_ptr<QTemporaryDir> dir_;
+};
+
+std::unique_ptr<QTemporaryDir> ExportCommandTest::dir_;
+
+TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
+{
+    const QString out = install() + QStringLiteral("/saida/");
+    QDir().mkpath(out);
+    const QStringList base{QStringLiteral("--install"), install(), QStringLiteral("--entity"), QStringLiteral("1"),
+                           QStringLiteral("--out"), out};
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        QString printed; // a line the output must hold
+    };
+    const Case cases[] = {
+        {"written without findings", base + QStringList{QStringLiteral("--month"), QStringLiteral("02")}, 0,
+         QStringLiteral("KVB-ZU: Arquivos Gerados Com Sucesso!")},
+        {"written with findings", base + QStringList{QStringLiteral("--month"), QStringLiteral("03")}, 1,
+         QStringLiteral("4;ACAO;1011;DENOMINACAO DA ACAO INVALIDA")},
+        {"stopped by a check",
+         QStringList{QStringLiteral("--install"), install(), QStringLiteral("--entity"), QStringLiteral("1"),
+                     QStringLiteral("--month"), QStringLiteral("02"), QStringLiteral("--out"),
+                     install() + QStringLiteral("/nao-existe/")},
+         2, QString()},
+        {"month out of range", base + QStringList{QStringLiteral("--month"), QStringLiteral("13")}, 64, QString()},
+        {"both initial options", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"),
+                                                    QStringLiteral("--initial"), QStringLiteral("--no-initial")},
+         64, QString()},
+        {"unknown cheque policy", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"),
+                                                     QStringLiteral("--on-multiple-cheques"), QStringLiteral("talvez")},
+         64, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandResult result = exportCommand(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.out.toStdString() << result.err.toStdString();
+        if (!c.printed.isEmpty()) {
+            EXPECT_TRUE(result.out.split(u'\n').contains(c.printed)) << result.out.toStdString();
+        }
+        if (c.exitCode == 64) {
+            EXPECT_TRUE(result.err.startsWith(QStringLiteral("Uso: kvbzu-cli export [opções]"))) << result.err.toStdString();
+        }
+    }
+}
+
+TEST_F(ExportCommandTest, EachFileIsPrintedWithItsCodeLinesAndLegend)
+{
+    const QString out = install() + QStringLiteral("/linhas/");
+    QDir().mkpath(out);
+    const CommandResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
+                                                QStringLiteral("1"), QStringLiteral("--month"), QStringLiteral("12"),
+                                                QStringLiteral("--out"), out});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = result.out.split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("3 110301122012Orcamento.txt 0 Nenhuma Informação Encontrada")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("1 110301122012DadosEstatisticos.txt 1 Gerado com Sucesso")));
+    // The files are listed in the run's order.
+    EXPECT_LT(result.out.indexOf(QStringLiteral("Orcamento.txt")), result.out.indexOf(QStringLiteral("Decretos.txt")));
+    EXPECT_LT(result.out.indexOf(QStringLiteral("Decretos.txt")), result.out.indexOf(QStringLiteral("AgentePolitico.txt")));
+}
+
+} // namespace
