@@ -179,7 +179,7 @@ QString FormataData(const QDate& date)
 
 bool DataValida(const QDate& date)
 {
-    return date.isValid();
+    return date.isValid() && date != QDate(1899, 12, 30);
 }
 
 quint16 UltimoDiaMes(quint16 month, quint16 year)

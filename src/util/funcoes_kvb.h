@@ -39,7 +39,9 @@ double ArredondaValor(double amount, int decimals);
 // "ddmmyyyy"; the empty (null) date gives "30121899", day 0 of the date scale.
 QString FormataData(const QDate& date);
 
-// False for the empty date; true for any real calendar date.
+// False for the empty date, which is also day 0 of the date scale (30
+// December 1899, what an empty date column reads as); true for any other
+// real calendar date.
 bool DataValida(const QDate& date);
 
 // Number of the last day of the month; 0 for a month outside 1 to 12.

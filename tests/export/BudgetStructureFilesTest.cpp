@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 using namespace kvbzu;
@@ -307,20 +308,22 @@ TEST_F(BudgetStructureFilesTest, ChartOfAccountsWithParentsLevelsAndTheCashAccou
     standardAccount("111100", QStringLiteral("Disponível"), "D");
     standardAccount("410000", QStringLiteral("Receitas correntes"), "C");
     standardAccount("111101", QStringLiteral("Caixa"), "D");
+    standardAccount("100000", QStringLiteral("Ativo"), "D");
+    standardAccount("411000", QStringLiteral("Receita tributaria"), "C");
     db.sql(QStringLiteral("INSERT INTO CONPLA_FUNCAO (BALCO, FUNCIONAMENTO) VALUES ('111101', 'Débito: entradas / "
                           "Crédito: saídas')"));
     auto builder = makeElencoContasFile();
 
     const auto built = test::buildFile(db, 6, *builder, test::monthSettings(1));
     const QList<QByteArray> lines = records(built);
-    ASSERT_EQ(lines.size(), 7);
+    ASSERT_EQ(lines.size(), 9);
     EXPECT_TRUE(built.findings.isEmpty());
     QByteArrayList codes;
-    for (const QByteArray& line : lines.mid(0, 6))
+    for (const QByteArray& line : lines.mid(0, 8))
         codes.append(line.mid(10, 14));
     std::sort(codes.begin(), codes.end());
-    EXPECT_EQ(codes, QByteArrayList({"00000011110000", "00000011110001", "00000011110100", "00000011110101",
-                                     "00000041000000", "00000041000001"}));
+    EXPECT_EQ(codes, QByteArrayList({"00000010000000", "00000011110000", "00000011110001", "00000011110100",
+                                     "00000011110101", "00000041000000", "00000041000001", "00000041100000"}));
 
     const auto row = [](const char* code, const QByteArray& titco, const char* code8, const char* parent, char nature,
                         const QByteArray& operation, char posted, char contabil, char type, const char* level) {
@@ -344,6 +347,10 @@ TEST_F(BudgetStructureFilesTest, ChartOfAccountsWithParentsLevelsAndTheCashAccou
     EXPECT_EQ(revenue.mid(232, 1), "1");
     EXPECT_EQ(revenue.mid(436, 16), "0000004000000002");
     EXPECT_EQ(revenue.mid(435, 1), "7");
+    // Rules 1 to 3, and all five: the top account has the level 1 under
+    // "00000000".
+    EXPECT_EQ(recordWith(built, 10, "00000041100000").mid(436, 16), "0000004100000003");
+    EXPECT_EQ(recordWith(built, 10, "00000010000000").mid(436, 16), "0000000000000001");
 
     EXPECT_EQ(lines.last(), row("00000031110199", "CAIXA MORVEX", "31110199", "31110100", '0', "CAIXA MORVEX", 'S',
                                 '3', '1', "06"));
@@ -427,6 +434,51 @@ TEST_F(BudgetStructureFilesTest, BankAccountsWithoutTheCashAccounts)
     ASSERT_EQ(march.records, 1);
     EXPECT_EQ(records(march)[0].mid(87, 15), "000000312101025");
     EXPECT_EQ(test::buildFile(db, 7, *builder, entitySettings(3, "1")).records, 0);
+}
+
+// The checks of a bank account share its key, so the first failing one is
+// logged; a title is measured as stored.
+TEST_F(BudgetStructureFilesTest, BankAccountChecksInTheirOrder)
+{
+    const struct {
+        const char* conta;
+        const char* banco;
+        const char* agencia;
+        const char* recur;
+        const char* classzu;
+        const char* erro;
+    } cases[] = {
+        {"101", "000", "0001", "Conta movimento", "1", "NUMERO DO BANCO INVALIDO"},
+        {"102", "0.0", "", "Abc", nullptr, "NUMERO DO BANCO INVALIDO"},
+        {"103", nullptr, "0001", "Conta movimento", "1", nullptr},
+        {"104", "001", nullptr, "Conta movimento", "1", "NUMERO DA AGENCIA INVALIDO"},
+        {"105", "001", "", "Abc", nullptr, "NUMERO DA AGENCIA INVALIDO"},
+        {"106", "001", "0001", "Abcd", nullptr, "TITULO DA CONTA INVALIDO"},
+        {"107", "001", "0001", "", "1", "TITULO DA CONTA INVALIDO"},
+        {"108", "001", "0001", "Ab   ", "1", nullptr},
+        {"109", "001", "0001", "Conta movimento", nullptr, "CLASSIF. ZU NÃO INFORMADA"},
+        {"110", "001", "0001", "Conta movimento", "", "CLASSIF. ZU NÃO INFORMADA"},
+    };
+    for (const auto& c : cases)
+        bankAccount(c.conta, 1, c.banco, c.agencia, QString::fromUtf8(c.recur), "311201", c.classzu);
+    auto builder = makeCadastroContasFile();
+
+    const auto built = test::buildFile(db, 7, *builder, test::monthSettings(1));
+    EXPECT_EQ(built.records, static_cast<qint64>(std::size(cases)));
+    EXPECT_TRUE(built.incorrect);
+    std::map<QString, QString> byAccount;
+    for (const Finding& f : built.findings) {
+        EXPECT_EQ(f.tipo, QStringLiteral("CADASTRO DE CONTA BANCARIA"));
+        EXPECT_EQ(f.solucao, QStringLiteral("INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO"));
+        byAccount[f.id] = f.erro;
+    }
+    for (const auto& c : cases) {
+        const auto found = byAccount.find(QString::fromLatin1(c.conta));
+        if (c.erro)
+            EXPECT_TRUE(found != byAccount.end() && found->second == QString::fromUtf8(c.erro)) << c.conta;
+        else
+            EXPECT_TRUE(found == byAccount.end()) << c.conta;
+    }
 }
 
 TEST(AccountTypesTest, ChartAccountTypeByLeadingCharacters)

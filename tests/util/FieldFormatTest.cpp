@@ -73,6 +73,7 @@ TEST(FieldFormatTest, Dates)
     EXPECT_EQ(FormataData(QDate(2010, 3, 5)), QStringLiteral("05032010"));
     EXPECT_EQ(FormataData(QDate()), QStringLiteral("30121899"));
     EXPECT_FALSE(DataValida(QDate()));
+    EXPECT_FALSE(DataValida(QDate(1899, 12, 30)));
     EXPECT_TRUE(DataValida(QDate(2012, 2, 29)));
     EXPECT_EQ(UltimoDiaMes(2, 2012), 29);
     EXPECT_EQ(UltimoDiaMes(2, 2011), 28);

@@ -62,7 +62,7 @@ public:
             };
             check(bankNumberAllZeros(banco), QStringLiteral("NUMERO DO BANCO INVALIDO"));
             check(agencia.isEmpty(), QStringLiteral("NUMERO DA AGENCIA INVALIDO"));
-            check(recur.trimmed().size() < 5, QStringLiteral("TITULO DA CONTA INVALIDO"));
+            check(recur.size() < 5, QStringLiteral("TITULO DA CONTA INVALIDO"));
             check(classzu.isEmpty(), QStringLiteral("CLASSIF. ZU NÃO INFORMADA"));
 
             file.writeRecord(kLayout.record({
