@@ -21,7 +21,6 @@ namespace kvbzu {
 
 namespace {
 
-
 // Prints each file's row once it has its final code.
 class ConsoleExportObserver : public ExportObserver {
 public:
@@ -33,7 +32,7 @@ public:
         printLine(QStringLiteral("%1 %2 %3 %4").arg(r.code, r.listName, r.lines.isEmpty() ? QStringLiteral("0") : r.lines,
                                                 FileStatus::legend(r.code)));
     }
-    void fileNotBuilt(const ExportFileInfo& file) override
+    void fileNotBuilt(const ExportFileInfo& file, const QString&) override
     {
         printLine(QStringLiteral("- %1 (arquivo ainda não gerado por esta versão)").arg(file.captionText().trimmed()));
     }

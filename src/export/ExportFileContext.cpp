@@ -52,6 +52,14 @@ void ExportFileContext::execute(QSqlQuery& prepared)
     dm_.exec(prepared);
 }
 
+bool ExportFileContext::nextRow(QSqlQuery& mainQuery)
+{
+    if (!mainQuery.next())
+        return false;
+    rowFound_ = true;
+    return true;
+}
+
 void ExportFileContext::write(const QString& record, bool lineBreak)
 {
     writer_.writeRecord(record, lineBreak);

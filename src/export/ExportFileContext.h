@@ -52,6 +52,10 @@ public:
     QSqlQuery prepare(const QString& sql);
     // Runs a prepared statement with its bound values; raises kvbzu::Error.
     void execute(QSqlQuery& prepared);
+    // Moves the file's main query to its next row. A file whose main query
+    // returned a row counts as exported even when every row was skipped.
+    bool nextRow(QSqlQuery& mainQuery);
+    bool rowFound() const { return rowFound_; }
 
     void writeRecord(const QString& record) { write(record, true); }
     void writeRecordWithoutLineBreak(const QString& record) { write(record, false); }
@@ -78,6 +82,7 @@ private:
     std::function<void()> findingAdded_;
     QChar decimalSeparator_;
     bool incorrect_ = false;
+    bool rowFound_ = false;
 };
 
 } // namespace kvbzu

@@ -19,6 +19,9 @@ void ExportFileWriter::writeRecord(const QString& record, bool lineBreak)
     // A failed write is remembered by the file and reported by commit().
     file_.write(bytes);
     bytes_ += bytes.size();
+    lineFeeds_ += bytes.count('\n');
+    if (!bytes.isEmpty())
+        endsInsideLine_ = !bytes.endsWith('\n');
     ++records_;
 }
 

@@ -24,12 +24,18 @@ public:
     const QString& finalPath() const { return finalPath_; }
     qint64 recordCount() const { return records_; }
     qint64 byteCount() const { return bytes_; }
+    // Lines of the file as a text reader counts them: one per line feed, and
+    // one more for text after the last line feed. A record holding a line
+    // break of its own counts as two lines.
+    qint64 lineCount() const { return lineFeeds_ + (endsInsideLine_ ? 1 : 0); }
 
 private:
     QString finalPath_;
     QSaveFile file_;
     qint64 records_ = 0;
     qint64 bytes_ = 0;
+    qint64 lineFeeds_ = 0;
+    bool endsInsideLine_ = false;
 };
 
 } // namespace kvbzu

@@ -19,20 +19,28 @@ struct MultipleChequeOrder {
     QString chequeCount; // COUNT
 };
 
+// The choices of the user that the first checks of a run refuse.
+enum class ExportInput { Month, Entity, OutputFolder };
+
 // What an export run tells the window or the command line while it goes.
 // Every method has a do-nothing default.
 class ExportObserver {
 public:
     virtual ~ExportObserver() = default;
 
+    // A check refused this choice; the window puts the focus on its control.
+    virtual void inputRefused(ExportInput input) { (void)input; }
     virtual void statusCleared() {}
     // A row was added (code "2") or reached its final code.
     virtual void statusRowChanged(const StatusList& list, int row) { (void)list; (void)row; }
     virtual void fileStarted(const ExportFileInfo& file) { (void)file; }
-    // A file whose builder this version does not have yet.
-    virtual void fileNotBuilt(const ExportFileInfo& file) { (void)file; }
+    // A file whose builder this version does not have yet; `listName` is the
+    // name it would have in the status list.
+    virtual void fileNotBuilt(const ExportFileInfo& file, const QString& listName) { (void)file; (void)listName; }
     // Records written so far in the current file.
     virtual void recordProgress(qint64 written) { (void)written; }
+    // The current file is complete with `records` records.
+    virtual void fileFinished(qint64 records) { (void)records; }
     virtual void runProgress(int filesDone, int fileCount) { (void)filesDone; (void)fileCount; }
     virtual void findingAdded(const Finding& finding) { (void)finding; }
     virtual void validationLogReset() {}

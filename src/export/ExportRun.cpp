@@ -7,11 +7,11 @@
 #include "util/funcoes_kvb.h"
 
 #include <QDir>
-
-#include <algorithm>
 #include <QFile>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace kvbzu {
 
@@ -104,15 +104,26 @@ ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString&
             return Outcome::WrittenWithFindings;
         return exported_ ? Outcome::Written : Outcome::NothingExported;
     } catch (const ExportRunStopped& stop) {
+        // The message shows while the list still names the file that stopped
+        // the run; then the list empties.
+        messages_.show({stop.caption, MessageIcon::Information, stop.message});
         status_.clear();
         observer_.statusCleared();
-        log_.save(validationLogPath());
-        messages_.show({stop.caption, MessageIcon::Information, stop.message});
+        keepLogOfStoppedRun();
         return Outcome::StoppedByData;
     } catch (const Error& e) {
         failure_ = e.message();
         messages_.error(e.message());
+        keepLogOfStoppedRun();
         return Outcome::Failed;
+    }
+}
+
+void ExportRun::keepLogOfStoppedRun()
+{
+    try {
+        log_.save(validationLogPath());
+    } catch (const Error&) {
     }
 }
 
@@ -133,30 +144,30 @@ qint64 ExportRun::count(const QString& sql)
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
+bool ExportRun::refuse(ExportInput input, const QString& message)
+{
+    messages_.information(kAttention, message);
+    observer_.inputRefused(input);
+    return false;
+}
+
 bool ExportRun::checkInputs()
 {
-    if (!period_.isValid()) {
-        messages_.information(kAttention, QStringLiteral("Escolha o Mês de Referência !"));
-        return false;
-    }
+    if (!period_.isValid())
+        return refuse(ExportInput::Month, QStringLiteral("Escolha o Mês de Referência !"));
     if (fiscalYear_.size() != 4) {
         messages_.information(kAttention, QStringLiteral("O Exercício (") + fiscalYear_ + QStringLiteral(") não é Válido!"));
         return false;
     }
-    if (settings_.entity.trimmed().isEmpty()) {
-        messages_.information(kAttention, QStringLiteral("Entidade Contábil, Não Pode Ficar Vázio!"));
-        return false;
-    }
+    if (settings_.entity.trimmed().isEmpty())
+        return refuse(ExportInput::Entity, QStringLiteral("Entidade Contábil, Não Pode Ficar Vázio!"));
     // The entity code enters the statements of every file: only a number is taken.
-    if (!digitsOnly(settings_.entity)) {
-        messages_.information(kAttention, QStringLiteral("Entidade Contábil Inválida! Informe o código numérico da entidade."));
-        return false;
-    }
-    if (!outputFolderExists(settings_.outputFolder)) {
-        messages_.information(kAttention,
-                              QStringLiteral("Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"));
-        return false;
-    }
+    if (!digitsOnly(settings_.entity))
+        return refuse(ExportInput::Entity,
+                      QStringLiteral("Entidade Contábil Inválida! Informe o código numérico da entidade."));
+    if (!outputFolderExists(settings_.outputFolder))
+        return refuse(ExportInput::OutputFolder,
+                      QStringLiteral("Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"));
     return true;
 }
 
@@ -285,7 +296,7 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
     const QString fullPath = settings_.outputFolder + listName;
     const auto builder = builders_.find(file.number);
     if (builder == builders_.end()) {
-        observer_.fileNotBuilt(file);
+        observer_.fileNotBuilt(file, listName);
     } else {
         status_.addWriting(listName);
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
@@ -299,14 +310,25 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
                             .arg(fullPath));
         ExportFileWriter writer(fullPath);
         ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_, [this] { findings_ = true; });
-        builder->second()->build(context);
+        try {
+            builder->second()->build(context);
+        } catch (const ExportRunStopped&) {
+            // A missing code relationship stops the run before the file's
+            // records: the file stays, as written so far (empty). Its stop
+            // message matters more than an error in putting it in place.
+            try {
+                writer.commit();
+            } catch (const Error&) {
+            }
+            throw;
+        }
         writer.commit();
-        observer_.recordProgress(writer.recordCount());
+        observer_.fileFinished(writer.recordCount());
 
-        if (file.number <= 30 && writer.recordCount() > 0)
+        if (file.number <= 30 && context.rowFound())
             exported_ = true;
         const QString code = context.incorrect() ? FileStatus::kIncorrect : FileStatus::kWritten;
-        status_.finish(code, writer.recordCount(), writer.byteCount(), fullPath, QDate::currentDate(),
+        status_.finish(code, writer.lineCount(), writer.byteCount(), fullPath, QDate::currentDate(),
                        workstationDecimalSeparator());
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
     }

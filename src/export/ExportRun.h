@@ -40,6 +40,8 @@ public:
     // `fiscalYear` is the year of the client record (MEXER).
     Outcome run(const ExportSettings& settings, const QString& fiscalYear);
 
+    // The choices of the current or last run.
+    const ExportSettings& settings() const { return settings_; }
     const StatusList& statusList() const { return status_; }
     const ValidationLog& validationLog() const { return log_; }
     // "LOG_ERROS.XML" in the program's folder.
@@ -59,6 +61,12 @@ private:
     bool checkMultipleCheques();
     bool checkDiary();
     void stopMessage(const QString& text);
+    // Shows why a choice of the user is refused and lets the window put the
+    // focus on it; false, the run ends.
+    bool refuse(ExportInput input, const QString& message);
+    // Saves the log after a run that an error or the data stopped; the
+    // message already shown matters more than a log that cannot be written.
+    void keepLogOfStoppedRun();
     qint64 count(const QString& sql);
 
     // Writes files first..last; false when the run must end (cancelled).

@@ -6,11 +6,12 @@ namespace {
 enum Column { Status, Seq, Tipo, Id, Erro, Corrigir, ColumnCount };
 } // namespace
 
-void ValidationLogModel::showLog(const ValidationLog& log)
+void ValidationLogModel::append(const Finding& finding)
 {
-    beginResetModel();
-    findings_ = log.findings();
-    endResetModel();
+    const int row = static_cast<int>(findings_.size());
+    beginInsertRows(QModelIndex(), row, row);
+    findings_.append(finding);
+    endInsertRows();
 }
 
 void ValidationLogModel::clear()

@@ -13,8 +13,8 @@ class ValidationLogModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Shows the findings of `log` as they are now.
-    void showLog(const ValidationLog& log);
+    // A finding just added to the log becomes the last row.
+    void append(const Finding& finding);
     void clear();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

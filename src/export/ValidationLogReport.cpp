@@ -11,23 +11,15 @@ namespace {
 
 const QColor kHeadingShade(235, 235, 235);
 
-// The log's rows, each TIPO's findings together where the TIPO first appears,
-// so that a TIPO never prints as two groups.
-QList<QVariantMap> rowsByTipo(const ValidationLog& log)
+// The log's rows in the log's order; a TIPO break starts a new group, so a
+// TIPO that comes back after another prints as a group of its own again.
+QList<QVariantMap> logRows(const ValidationLog& log)
 {
-    QStringList tipos;
-    for (const Finding& finding : log.findings())
-        if (!tipos.contains(finding.tipo))
-            tipos << finding.tipo;
     QList<QVariantMap> rows;
-    for (const QString& tipo : tipos) {
-        for (const Finding& finding : log.findings()) {
-            if (finding.tipo != tipo)
-                continue;
-            rows << QVariantMap{{QStringLiteral("SEQ"), finding.seq},   {QStringLiteral("STATUS"), finding.status},
-                                {QStringLiteral("TIPO"), finding.tipo}, {QStringLiteral("ID"), finding.id},
-                                {QStringLiteral("ERRO"), finding.erro}, {QStringLiteral("SOLUCAO"), finding.solucao}};
-        }
+    for (const Finding& finding : log.findings()) {
+        rows << QVariantMap{{QStringLiteral("SEQ"), finding.seq},   {QStringLiteral("STATUS"), finding.status},
+                            {QStringLiteral("TIPO"), finding.tipo}, {QStringLiteral("ID"), finding.id},
+                            {QStringLiteral("ERRO"), finding.erro}, {QStringLiteral("SOLUCAO"), finding.solucao}};
     }
     return rows;
 }
@@ -72,7 +64,7 @@ ValidationLogReport::ValidationLogReport(const ClientHeader& client)
 
 ReportDocument ValidationLogReport::layOut(const ValidationLog& log) const
 {
-    RowListDataSource rows(rowsByTipo(log));
+    RowListDataSource rows(logRows(log));
     return layOutReport(definition_, rows);
 }
 

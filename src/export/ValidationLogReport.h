@@ -23,8 +23,7 @@ public:
     explicit ValidationLogReport(const ClientHeader& client);
 
     const ReportDefinition& definition() const { return definition_; }
-    // The findings are printed in the log's order, except that all findings
-    // of one TIPO print together, where that TIPO first appears.
+    // The findings print in the log's order, as the grid shows them.
     ReportDocument layOut(const ValidationLog& log) const;
 
 private:

@@ -34,6 +34,34 @@ TEST(ExportFileWriterTest, WritesAnsiBytesWithCrLfAndReplacesUnencodable)
     EXPECT_EQ(writer.byteCount(), readAll(path).size());
 }
 
+// Lines as a text reader counts them in the written file, which is what the
+// status list shows, whatever the records hold.
+TEST(ExportFileWriterTest, CountsTheLinesOfTheWrittenFile)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QStringList records;
+        bool lastLineBreak;
+        qint64 lines;
+    } cases[] = {
+        {"no record", {}, true, 0},
+        {"one record without line break", {QStringLiteral("ORCAMENTO")}, false, 1},
+        {"two records", {QStringLiteral("A"), QStringLiteral("B")}, true, 2},
+        {"a record holding a line break", {QStringLiteral("A\r\nB"), QStringLiteral("C")}, true, 3},
+        {"an empty record", {QString()}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ExportFileWriter writer(path);
+        for (int i = 0; i < c.records.size(); ++i)
+            writer.writeRecord(c.records[i], c.lastLineBreak || i + 1 < c.records.size());
+        writer.commit();
+        EXPECT_EQ(writer.lineCount(), c.lines);
+    }
+}
+
 TEST(ExportFileWriterTest, UncommittedFileNeverReplacesTheFinalName)
 {
     QTemporaryDir dir;

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +22,45 @@ public:
     void build(ExportFileContext& file) override { file.writeRecord(QStringLiteral("REGISTRO %1").arg(file.file().number)); }
 };
 
+// Writes a record, logs a finding, or stops the run, as told per file.
+class ScriptedFile : public ExportFileBuilder {
+public:
+    explicit ScriptedFile(std::function<void(ExportFileContext&)> script) : script_(std::move(script)) {}
+    void build(ExportFileContext& file) override { script_(file); }
+
+private:
+    std::function<void(ExportFileContext&)> script_;
+};
+
+void setScriptedBuilder(ExportRun& run, int number, std::function<void(ExportFileContext&)> script)
+{
+    run.setBuilder(number, [script] { return std::make_unique<ScriptedFile>(script); });
+}
+
 class CancellingObserver : public ExportObserver {
 public:
     int cancelAfter = 0;
     int filesDone = 0;
     QStringList notBuilt;
+    QList<ExportInput> refused;
+    QList<MultipleChequeOrder> orders;
+    std::function<void()> onStatusCleared;
+    std::function<void()> onOrdersShown;
     void runProgress(int done, int) override { filesDone = done; }
     bool cancelRequested() override { return cancelAfter > 0 && filesDone >= cancelAfter; }
-    void fileNotBuilt(const ExportFileInfo& file) override { notBuilt.append(file.name()); }
+    void fileNotBuilt(const ExportFileInfo& file, const QString&) override { notBuilt.append(file.name()); }
+    void inputRefused(ExportInput input) override { refused.append(input); }
+    void showMultipleChequeOrders(const QList<MultipleChequeOrder>& shown) override
+    {
+        orders = shown;
+        if (onOrdersShown)
+            onOrdersShown();
+    }
+    void statusCleared() override
+    {
+        if (onStatusCleared)
+            onStatusCleared();
+    }
 };
 
 class ExportRunTest : public ::testing::Test {
@@ -82,14 +115,23 @@ TEST_F(ExportRunTest, ChecksStopTheRunBeforeAnyFile)
     ExportSettings noMonth = march();
     noMonth.month = 0;
     EXPECT_EQ(run.run(noMonth, QStringLiteral("2011")), ExportRun::Outcome::StoppedByCheck);
-    EXPECT_EQ(texts().last(), QStringLiteral("Escolha o Mês de Referência !"));
+    EXPECT_EQ(messages.shown().back(),
+              (UserMessage{QStringLiteral("Atenção"), MessageIcon::Information, QStringLiteral("Escolha o Mês de Referência !")}));
 
     EXPECT_EQ(run.run(march(), QStringLiteral("11")), ExportRun::Outcome::StoppedByCheck);
     EXPECT_EQ(texts().last(), QStringLiteral("O Exercício (11) não é Válido!"));
 
+    ExportSettings noEntity = march();
+    noEntity.entity.clear();
+    EXPECT_EQ(run.run(noEntity, QStringLiteral("2011")), ExportRun::Outcome::StoppedByCheck);
+    EXPECT_EQ(texts().last(), QStringLiteral("Entidade Contábil, Não Pode Ficar Vázio!"));
+
     ExportSettings injected = march();
     injected.entity = QStringLiteral("1 OR 1=1");
     EXPECT_EQ(run.run(injected, QStringLiteral("2011")), ExportRun::Outcome::StoppedByCheck);
+    // The window puts the focus where the refused choice is made.
+    EXPECT_EQ(observer.refused, (QList<ExportInput>{ExportInput::OutputFolder, ExportInput::Month, ExportInput::Entity,
+                                                    ExportInput::Entity}));
 
     ExportSettings april = march();
     april.applyMonthDefaults(4);
@@ -150,6 +192,131 @@ TEST_F(ExportRunTest, RegistersAloneExportNothingAndEarlierFilesAreReplaced)
     EXPECT_EQ(rows.last().listName, QStringLiteral("201001032011DadosEstatisticos.txt"));
     EXPECT_EQ(rows.last().code, FileStatus::kWritten);
     EXPECT_EQ(rows.last().lines, QStringLiteral("1"));
+}
+
+TEST_F(ExportRunTest, AFileWhoseQueryFoundRowsCountsAsExportedEvenWhenEveryRowWasSkipped)
+{
+    ExportRun run(dm, messages, observer);
+    registerExportFileBuilders(run);
+    setScriptedBuilder(run, 8, [](ExportFileContext& file) {
+        QSqlQuery q = file.select(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        while (file.nextRow(q)) {
+            // not marked for export: skipped
+        }
+    });
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::Written);
+    EXPECT_EQ(texts().last(), QStringLiteral("Arquivos Gerados Com Sucesso!"));
+}
+
+TEST_F(ExportRunTest, PaymentChecksStopOrAskBeforeAnyFile)
+{
+    ExportRun run(dm, messages, observer);
+    db.sql(QStringLiteral("INSERT INTO ORDPAG (ORDPG, COMP, DTPAG) VALUES (70, 'S', '2011-03-10')"));
+    db.sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CHEQN, DTLAN) "
+                          "VALUES (NULL, 70, 10, 5, 1, 1, '1001', '111', '2011-03-10')"));
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::StoppedByCheck);
+    EXPECT_EQ(messages.shown().back().caption, QStringLiteral("Lançamento interrompido!!!"));
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Warning);
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\n")));
+
+    // Order 70 paid with two cheques.
+    db.sql(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ID = 1"));
+    db.sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CHEQN, DTLAN) "
+                          "VALUES (2, 70, 10, 5, 1, 1, '1001', '222', '2011-03-10')"));
+    db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, VINGRUPO, VINCODIGO, VADEM) "
+                          "VALUES (10, 5, 7, 3, '01', '100', 100)"));
+    db.sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (3, 'FORNECEDOR')"));
+    db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO) VALUES (7, 1, '0201001')"));
+    db.sql(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('1001', 1)"));
+    db.sql(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('01', '100')"));
+    std::size_t messagesBeforeList = 0;
+    observer.onOrdersShown = [&] { messagesBeforeList = messages.shown().size(); };
+
+    messages.clear();
+    messages.answerNext(MessageAnswer::Yes);
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::StoppedByCheck);
+    ASSERT_EQ(observer.orders.size(), 1);
+    EXPECT_EQ(observer.orders[0].order, QStringLiteral("70"));
+    EXPECT_EQ(observer.orders[0].year, QStringLiteral("2011"));
+    EXPECT_EQ(observer.orders[0].chequeCount, QStringLiteral("2"));
+    // The notice, then the list, then the question.
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messagesBeforeList, 1);
+    EXPECT_TRUE(texts().first().startsWith(QStringLiteral("Reveja os pagamentos efetuado com vários cheque ou várias \n")));
+    EXPECT_EQ(messages.shown().back(),
+              (UserMessage{QStringLiteral("Atenção"), MessageIcon::Question,
+                           QStringLiteral("Deseja interromper a exportação dos Arquivos ?"), MessageButtons::YesNo}));
+    EXPECT_TRUE(written().isEmpty());
+
+    // "No" goes on with the files.
+    messages.answerNext(MessageAnswer::No);
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::NothingExported);
+
+    // Another entity's data alone: no order of its own.
+    observer.orders.clear();
+    ExportSettings otherEntity = march();
+    otherEntity.consolidated = false;
+    otherEntity.entity = QStringLiteral("2");
+    EXPECT_EQ(run.run(otherEntity, QStringLiteral("2011")), ExportRun::Outcome::NothingExported);
+    EXPECT_TRUE(observer.orders.isEmpty());
+}
+
+TEST_F(ExportRunTest, MissingRelationshipStopsTheRunWithItsMessageAndAnEmptyList)
+{
+    ExportRun run(dm, messages, observer);
+    for (int n = 1; n <= 7; ++n)
+        run.setBuilder(n, [] { return std::make_unique<OneRecordFile>(); });
+    setScriptedBuilder(run, 2, [](ExportFileContext& file) {
+        file.finding(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("02001"), QStringLiteral("X"), QString());
+    });
+    setScriptedBuilder(run, 8, [](ExportFileContext&) {
+        throw ExportRunStopped{QStringLiteral("ATENÇÃO"), QStringLiteral("Existem Registro Sem Relacionamento")};
+    });
+    {
+        QFile stale(out + QStringLiteral("201001032011RelacionamentoReceitaOrcamentaria.txt"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("registro de outra geração\r\n");
+    }
+    QStringList lastMessageWhenCleared;
+    observer.onStatusCleared = [&] {
+        lastMessageWhenCleared.append(messages.shown().empty() ? QString() : messages.shown().back().text);
+    };
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::StoppedByData);
+
+    // The message comes while the list still shows the file; no end message follows.
+    EXPECT_EQ(messages.shown().back(), (UserMessage{QStringLiteral("ATENÇÃO"), MessageIcon::Information,
+                                                    QStringLiteral("Existem Registro Sem Relacionamento")}));
+    EXPECT_EQ(lastMessageWhenCleared.last(), QStringLiteral("Existem Registro Sem Relacionamento"));
+    EXPECT_TRUE(run.statusList().isEmpty());
+    // Files 1 to 7 stay; file 8 is there, empty; nothing after it.
+    EXPECT_EQ(written().size(), 8);
+    EXPECT_EQ(QFileInfo(out + QStringLiteral("201001032011RelacionamentoReceitaOrcamentaria.txt")).size(), 0);
+    // The finding of file 2 is in the saved log.
+    const ValidationLog saved = ValidationLog::load(run.validationLogPath());
+    ASSERT_EQ(saved.findings().size(), 1);
+    EXPECT_EQ(saved.findings()[0].id, QStringLiteral("02001"));
+}
+
+TEST_F(ExportRunTest, ErrorEndsTheRunKeepingFilesRowsAndLog)
+{
+    ExportRun run(dm, messages, observer);
+    // A record that holds a line break of its own makes two lines of the file.
+    setScriptedBuilder(run, 1, [](ExportFileContext& file) { file.writeRecord(QStringLiteral("PRIMEIRA\r\nSEGUNDA")); });
+    setScriptedBuilder(run, 2, [](ExportFileContext& file) {
+        file.writeRecord(QStringLiteral("UNIDADE"));
+        file.finding(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("02001"), QStringLiteral("X"), QString());
+    });
+    setScriptedBuilder(run, 3, [](ExportFileContext& file) { file.select(QStringLiteral("SELECT X FROM NAO_EXISTE")); });
+
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::Failed);
+    EXPECT_EQ(messages.shown().back().caption, QStringLiteral("Erro"));
+    const QList<StatusRow>& rows = run.statusList().rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].lines, QStringLiteral("2"));
+    EXPECT_EQ(rows[1].code, FileStatus::kIncorrect);
+    EXPECT_EQ(rows[2].code, FileStatus::kWriting);
+    EXPECT_EQ(written().size(), 2);
+    EXPECT_EQ(ValidationLog::load(run.validationLogPath()).findings().size(), 1);
 }
 
 } // namespace

@@ -1,20 +1,28 @@
+#include "config/ProgramParameters.h"
 #include "db/Tdm.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kvbzu;
 
@@ -78,6 +86,11 @@ TEST_F(ExportWindowTest, RunFillsTheStatusListAndTheLog)
     ASSERT_NE(agents, nullptr);
     EXPECT_EQ(agents->text(1), QStringLiteral("1"));
     EXPECT_EQ(agents->text(4), out + QStringLiteral("201001032011AgentePolitico.txt"));
+    // A file this version does not write yet has a row that says so.
+    QTreeWidgetItem* notBuilt = list->findItems(QStringLiteral("201001032011Empenhos.txt"), Qt::MatchExactly).value(0);
+    ASSERT_NE(notBuilt, nullptr);
+    EXPECT_EQ(notBuilt->text(4), QStringLiteral("(arquivo ainda não gerado por esta versão)"));
+    EXPECT_EQ(notBuilt->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8).alpha(), 0); // no state image
 
     // The invalid CPF is a finding: the log panel opens and "Imprimir Erros" shows.
     EXPECT_EQ(child<QTableView>("DBGrid1")->model()->rowCount(), 1);
@@ -110,6 +123,135 @@ TEST_F(ExportWindowTest, CheckFailureWritesNothing)
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("Entidade Contábil, Não Pode Ficar Vázio!"));
     EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(child<QPushButton>("btnVisualizar")->isVisible());
+}
+
+// The log panel opens with the first finding at the split kept in
+// KVBZUPARAM.ini ("99" or nothing: 70 percent for the list); closing the
+// window keeps the split it has then.
+TEST_F(ExportWindowTest, LogPanelOpensAtTheKeptSplitAndClosingKeepsIt)
+{
+    ProgramParameters parameters = ProgramParameters::of(db.installation());
+    const struct {
+        const char* stored;
+        int percent;
+    } cases[] = {{"40", 40}, {"99", 70}, {"", 70}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        parameters.setErrorPanelSplit(QString::fromLatin1(c.stored));
+        chooseMarch();
+        child<QPushButton>("btnGeraArq")->click();
+        EXPECT_NEAR(window.splitPercent(), c.percent, 2);
+    }
+    window.close();
+    EXPECT_EQ(parameters.errorPanelSplit(), QString::number(window.splitPercent()));
+}
+
+// A double click opens a written file in the editor named in Vora.ini; rows
+// without a written file, or a missing editor, do nothing.
+TEST_F(ExportWindowTest, DoubleClickOpensTheWrittenFileInTheEditor)
+{
+    const QString opened = db.folder() + QStringLiteral("aberto.txt");
+    const QString editor = db.folder() + QStringLiteral("editor de texto.sh");
+    {
+        QFile script(editor);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(opened).toUtf8());
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    chooseMarch();
+    child<QPushButton>("btnGeraArq")->click();
+    auto* list = child<QTreeWidget>("lstStatus");
+    const auto row = [list](const char* name) {
+        return list->findItems(QStringLiteral("201001032011") + QString::fromLatin1(name), Qt::MatchExactly).value(0);
+    };
+    const auto openedFile = [&](int waitMs) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(opened) && timer.elapsed() < waitMs)
+            QThread::msleep(20);
+        QFile file(opened);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+
+    window.lstStatusDblClick(row("AgentePolitico.txt"));
+    EXPECT_TRUE(openedFile(300).isEmpty()); // no editor configured yet
+
+    Installation(db.installation()).setTextEditorPath(editor);
+    window.lstStatusDblClick(row("Gestor.txt")); // nothing found: no file in the row
+    window.lstStatusDblClick(row("Empenhos.txt"));
+    window.lstStatusDblClick(nullptr);
+    EXPECT_TRUE(openedFile(300).isEmpty());
+
+    window.lstStatusDblClick(row("AgentePolitico.txt"));
+    EXPECT_EQ(openedFile(5000), out + QStringLiteral("201001032011AgentePolitico.txt"));
+}
+
+TEST_F(ExportWindowTest, RefusedChoiceGetsTheFocus)
+{
+    window.activateWindow();
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* control;
+    } cases[] = {
+        {"no month", [this] { child<QComboBox>("cboMesMORVEX")->setCurrentIndex(-1); }, "cboMesMORVEX"},
+        {"entity not a number", [this] { child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1a")); }, "edEmpresa"},
+        {"folder without separator", [this] { child<QLineEdit>("edCaminho")->setText(db.folder() + QStringLiteral("saida")); },
+         "edCaminho"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseMarch();
+        c.spoil();
+        child<QPushButton>("btnGeraArq")->setFocus();
+        child<QPushButton>("btnGeraArq")->click();
+        EXPECT_EQ(window.focusWidget(), child<QWidget>(c.control));
+    }
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+}
+
+// While a file is written the upper bar counts its records; the wait window
+// stands over the chart of accounts only when the chart is exported.
+TEST_F(ExportWindowTest, ProgressCountsRecordsAndTheChartWaitsOnlyWhenExported)
+{
+    auto* list = child<QTreeWidget>("lstStatus");
+    auto* part = child<QProgressBar>("GParte");
+    const auto waitWindowShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("kvbzu::Tfrmaguarde") && w->isVisible())
+                return true;
+        return false;
+    };
+    for (const bool chart : {false, true}) {
+        SCOPED_TRACE(chart ? "chart exported" : "chart not exported");
+        chooseMarch();
+        child<QCheckBox>("chElenco")->setChecked(chart);
+        QString agentsProgress;
+        bool agentsRowInView = false;
+        bool waitedOverTheChart = false;
+        const QMetaObject::Connection finished =
+            QObject::connect(list->model(), &QAbstractItemModel::dataChanged, list, [&] {
+                QTreeWidgetItem* last = list->topLevelItem(list->topLevelItemCount() - 1);
+                if (last->text(0).endsWith(u"AgentePolitico.txt") && !last->text(1).isEmpty()) {
+                    agentsProgress = part->text();
+                    // The log panel opened with the file's finding; the row stays in view.
+                    agentsRowInView = list->viewport()->rect().contains(list->visualItemRect(last));
+                }
+            });
+        const QMetaObject::Connection added =
+            QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [&](const QModelIndex&, int row) {
+                if (row == 6) // file 7 starts: file 6 is behind
+                    waitedOverTheChart = waitWindowShown();
+            });
+        child<QPushButton>("btnGeraArq")->click();
+        QObject::disconnect(finished);
+        QObject::disconnect(added);
+        EXPECT_EQ(agentsProgress, QStringLiteral("1 registro"));
+        EXPECT_TRUE(agentsRowInView);
+        EXPECT_EQ(waitedOverTheChart, chart);
+        EXPECT_FALSE(waitWindowShown());
+        EXPECT_EQ(part->value(), 0);
+    }
 }
 
 } // namespace

@@ -89,6 +89,31 @@ TEST_F(RegisterFilesTest, TermsStartingOrEndingInTheMonth)
     EXPECT_EQ(managers.lines().at(0).chopped(1).size(), gestorLayout().width());
 }
 
+TEST_F(RegisterFilesTest, AnEntitysAuthorizersAreThoseOfItsUnitsWithAManager)
+{
+    agent(1, "123.456.789-09", "2011-01-10");
+    for (const QString& unit : {QStringLiteral("02001"), QStringLiteral("02002")}) {
+        const QString codlo = u'1' + unit + u'0';
+        db.sql(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, NOME) VALUES ('%1', 'SECRETARIA')").arg(codlo));
+        db.sql(QStringLiteral("INSERT INTO DESORC (EMPRESA, CODLO, PROJATIV) VALUES (1, '%1', '2001')").arg(codlo));
+        db.sql(QStringLiteral("INSERT INTO KVBZU_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES "
+                              "(0, 1, '%1', '2011-03-01')")
+                   .arg(unit));
+    }
+    // Only unit 02001 has a manager.
+    db.sql(QStringLiteral("INSERT INTO KVBZU_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES "
+                          "(0, 1, '02001', '2011-01-01')"));
+
+    auto ordenador = makeOrdenadorFile();
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, test::monthSettings(3)).records, 2) << "consolidated";
+    ExportSettings entity = test::monthSettings(3);
+    entity.consolidated = false;
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, entity).bytes,
+              QByteArray("000000123456789090200101032011" "1000000\r\n"));
+    entity.entity = QStringLiteral("2");
+    EXPECT_EQ(test::buildFile(db, 39, *ordenador, entity).records, 0);
+}
+
 TEST_F(RegisterFilesTest, StatisticsOfTheMonth)
 {
     db.sql(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA, CAMPO_01, CAMPO_02, CAMPO_21) VALUES "

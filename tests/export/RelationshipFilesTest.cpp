@@ -4,6 +4,7 @@
 #include "export/files/RelationshipFiles.h"
 #include "mappings/TabdefInstallation.h"
 #include "support/Printers.h"
+#include "util/Error.h"
 #include "util/funcoes_kvb.h"
 
 #include <QDir>
@@ -218,6 +219,25 @@ TEST_F(RelationshipFilesTest, ExtraRevenueRelationships)
     EXPECT_EQ(relacionamentoExtraLayout().width(), 34);
 
     EXPECT_EQ(build(9, makeRelacionamentoReceitaExtraFile(), entitySettings("12")).records, 1);
+}
+
+TEST_F(RelationshipFilesTest, AnUnreadableCourtTableEndsTheRunBeforeTheFirstRecord)
+{
+    // The only line has no code to check: the table is read all the same.
+    extraRevenue(10, 1, "211100", "");
+    const QString tabdef = db.installation().RetornaCaminho(QStringLiteral("TD"));
+    QDir().mkpath(tabdef);
+    QFile table(tabdef + CodeTable::fileName(CodeTable::kExtraRevenue));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("<DATAPACKET><METADATA><FIELDS/></METADATA><ROWDATA/></DATAPACKET>");
+    table.close();
+
+    try {
+        build(9, makeRelacionamentoReceitaExtraFile());
+        ADD_FAILURE() << "the file was built";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(CodeTable::fileName(CodeTable::kExtraRevenue))) << e.message().toStdString();
+    }
 }
 
 TEST_F(RelationshipFilesTest, ExtraExpenseRelationships)

@@ -34,7 +34,9 @@ TEST(ValidationLogReportTest, AnEmptyLogPrintsOneBlankPage)
     EXPECT_EQ(test::pdfInfo(dir.filePath(QStringLiteral("erros.pdf"))).pages, 1);
 }
 
-TEST(ValidationLogReportTest, FindingsPrintGroupedByTipoThenIdUnderTheClientHeader)
+// A TIPO that comes back after another prints again as a group of its own:
+// the report keeps the log's order, the grid's order.
+TEST(ValidationLogReportTest, FindingsPrintInTheLogsOrderGroupedByTipoThenIdUnderTheClientHeader)
 {
     ValidationLog log;
     log.ESCREVE_ERRO(1, QStringLiteral("PPA/LDO"), QStringLiteral("10"), QStringLiteral("CODIGO DO PROGRAMA INVALIDO"),
@@ -51,12 +53,12 @@ TEST(ValidationLogReportTest, FindingsPrintGroupedByTipoThenIdUnderTheClientHead
               headerLines(1, 1) + QStringList({"Tipo: | PPA/LDO | ID: | 10",
                                               "Erro: | CODIGO DO PROGRAMA INVALIDO",
                                               "Solução: | INFORME NO MODULO CONTAS",
-                                              "Tipo: | PPA/LDO | ID: | 11",
-                                              "Erro: | PROGRAMA SEM OBJETIVO",
-                                              "Solução: | INFORME O OBJETIVO",
                                               "Tipo: | UNIDADE ORCAMENTARIA | ID: | 02010",
                                               "Erro: | CODIGO DA UNIDADE ORCAMENTARIA INVALIDO",
-                                              "Solução: | TABELA DA DESPESA"}));
+                                              "Solução: | TABELA DA DESPESA",
+                                              "Tipo: | PPA/LDO | ID: | 11",
+                                              "Erro: | PROGRAMA SEM OBJETIVO",
+                                              "Solução: | INFORME O OBJETIVO"}));
     // The ID heading is a framed box; a rule closes the page.
     EXPECT_EQ(document.pages[0].boxes.size(), 3);
     EXPECT_EQ(document.pageLayout.pageSize().id(), QPageSize::A4);

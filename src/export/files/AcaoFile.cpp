@@ -43,7 +43,7 @@ public:
                            "FROM 1 FOR 1) AS TIPO  FROM TABPROJATIV  LEFT JOIN DESORC ON DESORC.PROJATIV = "
                            "TABPROJATIV.PROJATIV ")
             + period);
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString projativ = q.value(0).toString();
             const QString nome = q.value(1).toString();
             if (nome.isEmpty())

@@ -40,7 +40,7 @@ public:
         QSqlQuery q = file.select(QStringLiteral("SELECT CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, "
                                                  "DATA FROM KVBZU_AGENTEPOLITICO ")
                                   + period);
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString cpf = q.value(1).toString();
             const QString rg = q.value(2).toString();
             const QString orgao = q.value(3).toString();

@@ -50,7 +50,7 @@ public:
             + QStringLiteral("        GROUP BY SUBSTRING(C.CODLO FROM 2 FOR 5), C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, "
                              "C.PROJATIV, C.CREDITO,                  B.DECRETO, B.IE, C.CATEGORIA, C.GRUPO, "
                              "C.MODALIDADE, C.ELEMENTO         HAVING (SUM(B.VALOR) <> 0)"));
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString decree = q.value(6).toString().trimmed();
             const QString ie = q.value(7).toString().trimmed();
             const double valor = q.value(12).toString().toDouble();

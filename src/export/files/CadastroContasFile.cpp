@@ -49,7 +49,7 @@ public:
             QStringLiteral("SELECT  DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR, DESCON.BALCO, "
                            "DESCON.EMPRESA, DESCON.CONTAC, DESCON.CLASSZU  FROM DESCON ")
             + period + file.entityFilter(QStringLiteral("DESCON.EMPRESA")));
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString conta = q.value(0).toString();
             const QString banco = q.value(1).toString();
             const QString agencia = q.value(2).toString();

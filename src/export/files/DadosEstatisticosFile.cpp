@@ -49,7 +49,7 @@ public:
                            "CAMPO_15,     CAMPO_16, CAMPO_17, CAMPO_18, CAMPO_19, CAMPO_20, CAMPO_21 FROM "
                            "KVBZU_ESTATISTICA WHERE REFERENCIA = '")
             + reference + u'\'');
-        while (q.next()) {
+        while (file.nextRow(q)) {
             QStringList values{QStringLiteral("000000")};
             for (int i = 1; i <= 21; ++i)
                 values.append(CampoNumerico(q.value(i).toString(), 6));

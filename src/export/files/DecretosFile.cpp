@@ -29,7 +29,7 @@ public:
         QSqlQuery q = file.select(QStringLiteral("SELECT DECRETO, COALESCE(LEI, (SELECT FIRST 1 PARAMORC.LEI FROM "
                                                  "PARAMORC)) AS \"LEI\", DTLAN FROM CADDECRETO WHERE (DTLAN >= ")
                                   + file.sDtIni() + QStringLiteral(" AND DTLAN <= ") + file.sDtFim() + u')');
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString decree = q.value(0).toString().trimmed();
             const QString law = q.value(1).toString().trimmed();
             if (law.isEmpty())

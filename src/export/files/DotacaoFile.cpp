@@ -46,7 +46,7 @@ public:
             + file.entityFilter(QStringLiteral("D.EMPRESA")) + period
             + QStringLiteral(" GROUP BY     SUBSTRING(D.CODLO FROM 2 FOR 5), D.FUNCAO, D.SUBFUNCAO,     D.PROGRAMA, "
                              "D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO"));
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString dotacao = FormataValor(q.value(9).toString().toDouble(), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

@@ -133,7 +133,7 @@ public:
         // An (account, entity) pair may come from more than one selection
         // with different texts; the first one is sent.
         QSet<QString> written;
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString balco = q.value(0).toString();
             const int empresa = q.value(7).toInt();
             const QString pair = balco + u'|' + QString::number(empresa);

@@ -31,7 +31,7 @@ void ExtraRelationshipFile::build(ExportFileContext& file)
     stopWhenRelationshipMissing(file, countStatement(file), texts_.relationship, texts_.menuEntry);
     QSqlQuery q = file.select(statement(file));
     CourtCodeCheck courtCodes(file, texts_.tableKind);
-    while (q.next()) {
+    while (file.nextRow(q)) {
         const QString courtCode = q.value(0).toString().trimmed();
         const QString account = q.value(1).toString().trimmed();
         if (q.value(3).toString().trimmed() != u"S")

@@ -37,7 +37,7 @@ public:
             "SELECT P.LEI, P.DTAPROV AS DTVIGENCIA_PPA, (SELECT P.LEI FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' "
             "AND P.MODULO = 'LDO')  AS LEI_LDO, (SELECT P.DTAPROV FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' AND "
             "P.MODULO = 'LDO') AS DTVIGENCIA_LDO FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' AND P.MODULO = 'PPA'"));
-        if (!q.next()) {
+        if (!file.nextRow(q)) {
             file.note(kTipo, QStringLiteral("0"), QStringLiteral("CADASTRO NÃO ENCONTRADO"), kSolucaoLdo);
             return;
         }

@@ -33,7 +33,7 @@ public:
                                   + QStringLiteral(") A INNER JOIN RECDIS R ON R.FICHA = A.FICHA WHERE  A.N6 <> '' ")
                                   + file.entityFilter(QStringLiteral("R.EMPRESA"))
                                   + QStringLiteral(" AND A.ORCADA_INICIAL <> 0 GROUP BY 1"));
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString forecast = FormataValor(q.value(1).toString().toDouble(), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

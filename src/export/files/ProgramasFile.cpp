@@ -42,7 +42,7 @@ public:
         QSqlQuery q = file.select(QStringLiteral("SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS FROM TABPROGRAMA A "
                                                  "LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ")
                                   + period);
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString programa = q.value(0).toString();
             const QString nome = q.value(1).toString();
             QString objetivos = q.value(2).toString();

@@ -60,7 +60,7 @@ public:
                            "= ?"));
         CourtCodeCheck courtCodes(file, CodeTable::kBudgetRevenue);
         QSet<QString> written;
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString n6 = q.value(0).toString().trimmed();
             const QString courtCode = q.value(1).toString().trimmed();
             if (q.value(5).toString().trimmed() != u"S" || written.contains(n6))

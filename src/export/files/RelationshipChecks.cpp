@@ -24,12 +24,13 @@ void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countSt
                              "Caso não tenha Relacionado Ainda Será Necessário Relacionar...")};
 }
 
-bool CourtCodeCheck::knows(const QString& code)
+CourtCodeCheck::CourtCodeCheck(ExportFileContext& file, const QString& kind)
+    : table_(CodeTable::loadFromTabdef(kind, file.dm().installation()))
 {
-    if (!loaded_) {
-        table_ = CodeTable::loadFromTabdef(kind_, file_.dm().installation());
-        loaded_ = true;
-    }
+}
+
+bool CourtCodeCheck::knows(const QString& code) const
+{
     return !table_ || table_->find(SoNumeros(code)).has_value();
 }
 

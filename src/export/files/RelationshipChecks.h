@@ -20,21 +20,18 @@ void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countSt
                                  const QString& relationship, const QString& menuEntry);
 
 // The court's code table a relationship file checks its codes against, read
-// from the TABDEF folder when the file's first row needs it. When the table
+// once from the TABDEF folder before the file's first row. When the table
 // file is missing, every code passes; a file that is not a valid table ends
 // the run with an error naming it.
 class CourtCodeCheck {
 public:
-    CourtCodeCheck(ExportFileContext& file, QString kind) : file_(file), kind_(std::move(kind)) {}
+    CourtCodeCheck(ExportFileContext& file, const QString& kind);
 
     // True when the table has a row whose code is the digits of `code`, or
     // when there is no table.
-    bool knows(const QString& code);
+    bool knows(const QString& code) const;
 
 private:
-    ExportFileContext& file_;
-    QString kind_;
-    bool loaded_ = false;
     std::optional<CodeTable> table_;
 };
 

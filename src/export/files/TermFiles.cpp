@@ -51,7 +51,7 @@ public:
                            "O.DTINI)) = ")
             + mm + QStringLiteral(") OR ((EXTRACT (MONTH FROM O.DTFIM)) = ") + mm + QStringLiteral("))")
             + entityFilter);
-        while (q.next()) {
+        while (file.nextRow(q)) {
             file.writeRecord(kOrdenadorLayout.record({
                 QStringLiteral("000000"),
                 CampoNumerico(q.value(1).toString(), 11),
@@ -73,7 +73,7 @@ public:
             QStringLiteral("SELECT DISTINCT A.CPF, G.DTINI, G.DTFIM FROM KVBZU_GESTOR G INNER JOIN "
                            "KVBZU_AGENTEPOLITICO A ON G.CODIGO_AG = A.CODIGO  WHERE ((EXTRACT (MONTH FROM G.DTINI)) = ")
             + mm + QStringLiteral(") OR ((EXTRACT (MONTH FROM G.DTFIM)) = ") + mm + QStringLiteral(") "));
-        while (q.next()) {
+        while (file.nextRow(q)) {
             file.writeRecord(kGestorLayout.record({
                 QStringLiteral("000000"),
                 CampoNumerico(q.value(0).toString(), 11),

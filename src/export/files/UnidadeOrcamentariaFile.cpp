@@ -42,7 +42,7 @@ public:
                            "SUBSTRING(T.CODLO FROM 2 FOR 5)  INNER JOIN KVBZU_AGENTEPOLITICO A ON A.CODIGO = "
                            "G.CODIGO_AG WHERE T.PODER <> 99 ")
             + file.entityFilter(QStringLiteral("D.EMPRESA")) + period);
-        while (q.next()) {
+        while (file.nextRow(q)) {
             const QString codlo = q.value(0).toString();
             const QString nome = q.value(1).toString();
             const QString cpf = q.value(2).toString();

@@ -34,6 +34,7 @@ const QStringList kMonths = {
 };
 constexpr int kDefaultSplitPercent = 70;
 constexpr int kFileWithWaitWindow = 6;
+const QString kNotBuilt = QStringLiteral("(arquivo ainda não gerado por esta versão)");
 
 // Validation log rows: alternating teal tones, the selected cell salmon.
 const GridRowColours kLogColours{QColor(226, 241, 241), QColor(184, 220, 220), QColor(255, 184, 149)};
@@ -196,25 +197,23 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     setRunning(true);
     const ExportRun::Outcome outcome = run_.run(settingsFromControls(), mexer_);
     ui->btnVisualizar->setVisible(outcome == ExportRun::Outcome::WrittenWithFindings);
-    switch (outcome) {
-    case ExportRun::Outcome::StoppedByCheck:
-        if (settingsFromControls().month < 1)
-            ui->cboMesMORVEX->setFocus();
-        else if (ui->edEmpresa->text().trimmed().isEmpty())
-            ui->edEmpresa->setFocus();
-        break;
-    default: break;
-    }
     finishRun();
 }
 
 void TfrmGeraArquivoTXT::finishRun()
 {
     wait_.reset();
+    resetProgress();
+    setRunning(false);
+}
+
+void TfrmGeraArquivoTXT::resetProgress()
+{
+    ui->GParte->setRange(0, 100);
     ui->GParte->setValue(0);
+    ui->GParte->setFormat(QStringLiteral("%p%"));
     ui->GTodos->setValue(0);
     ui->lblStatus->clear();
-    setRunning(false);
 }
 
 void TfrmGeraArquivoTXT::BitPararClick()
@@ -288,37 +287,69 @@ void TfrmGeraArquivoTXT::setSplitPercent(int percent)
     ui->splitter->setSizes({total * percent / 100, total * (100 - percent) / 100});
 }
 
+void TfrmGeraArquivoTXT::inputRefused(ExportInput input)
+{
+    switch (input) {
+    case ExportInput::Month: ui->cboMesMORVEX->setFocus(); break;
+    case ExportInput::Entity: ui->edEmpresa->setFocus(); break;
+    case ExportInput::OutputFolder: ui->edCaminho->setFocus(); break;
+    }
+}
+
 void TfrmGeraArquivoTXT::statusCleared()
 {
     ui->lstStatus->clear();
-    ui->GParte->setValue(0);
-    ui->GTodos->setValue(0);
-    ui->lblStatus->clear();
+    rowItems_.clear();
+    resetProgress();
+}
+
+void TfrmGeraArquivoTXT::showAddedRow(QTreeWidgetItem* item)
+{
+    ui->lstStatus->scrollToItem(item);
+    ui->lstStatus->setFocus();
+    QApplication::processEvents();
 }
 
 void TfrmGeraArquivoTXT::statusRowChanged(const StatusList& list, int row)
 {
     const StatusRow& r = list.rows().at(row);
-    QTreeWidgetItem* item = ui->lstStatus->topLevelItem(row);
-    if (!item) {
-        item = new QTreeWidgetItem(ui->lstStatus);
-        ui->lstStatus->scrollToItem(item);
-        ui->lstStatus->setFocus();
-        QApplication::processEvents();
-    }
+    const bool added = row >= static_cast<int>(rowItems_.size());
+    if (added)
+        rowItems_.push_back(new QTreeWidgetItem(ui->lstStatus));
+    QTreeWidgetItem* item = rowItems_.at(static_cast<std::size_t>(row));
     item->setText(ColArquivo, r.listName);
     item->setIcon(ColArquivo, statusImage(r.code));
     item->setText(ColLinhas, r.lines);
     item->setText(ColData, r.date);
     item->setText(ColTamanho, r.size);
     item->setText(ColCaminho, r.fullPath);
+    if (added)
+        showAddedRow(item);
+}
+
+void TfrmGeraArquivoTXT::fileNotBuilt(const ExportFileInfo&, const QString& listName)
+{
+    auto* item = new QTreeWidgetItem(ui->lstStatus);
+    item->setText(ColArquivo, listName);
+    // A blank picture keeps the name in line with the names of the other rows.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    item->setIcon(ColArquivo, QIcon(blank));
+    item->setText(ColCaminho, kNotBuilt);
+    for (int column = ColArquivo; column <= ColCaminho; ++column)
+        item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));
+    showAddedRow(item);
 }
 
 void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)
 {
     ui->lblStatus->setText(file.captionText());
-    ui->GParte->setRange(0, 0); // rows are read forward: the count is known at the end
-    if (file.number == kFileWithWaitWindow) {
+    // Rows are read forward only, so the bar tells the records written so far.
+    ui->GParte->setRange(0, 1);
+    ui->GParte->setValue(0);
+    recordProgress(0);
+    // The chart of accounts keeps the user waiting while its query runs.
+    if (file.number == kFileWithWaitWindow && run_.settings().exportChart) {
         wait_ = std::make_unique<Tfrmaguarde>();
         wait_->showAndPaint();
     } else {
@@ -329,22 +360,25 @@ void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)
 
 void TfrmGeraArquivoTXT::recordProgress(qint64 written)
 {
-    ui->GParte->setFormat(QStringLiteral("%1 registros").arg(written));
+    ui->GParte->setFormat(written == 1 ? QStringLiteral("1 registro") : QStringLiteral("%1 registros").arg(written));
     ui->GParte->repaint();
+}
+
+void TfrmGeraArquivoTXT::fileFinished(qint64 records)
+{
+    ui->GParte->setValue(ui->GParte->maximum());
+    recordProgress(records);
 }
 
 void TfrmGeraArquivoTXT::runProgress(int filesDone, int fileCount)
 {
-    ui->GParte->setRange(0, 100);
-    ui->GParte->setValue(0);
-    ui->GParte->setFormat(QStringLiteral("%p%"));
     ui->GTodos->setMaximum(fileCount);
     ui->GTodos->setValue(filesDone);
 }
 
-void TfrmGeraArquivoTXT::findingAdded(const Finding&)
+void TfrmGeraArquivoTXT::findingAdded(const Finding& finding)
 {
-    logModel_.showLog(run_.validationLog());
+    logModel_.append(finding);
     if (!logShown_) {
         logShown_ = true;
         const QString stored = ProgramParameters::of(dm_.installation()).errorPanelSplit();
@@ -352,6 +386,9 @@ void TfrmGeraArquivoTXT::findingAdded(const Finding&)
         const int percent = stored.toInt(&ok);
         setSplitPercent(ok && !stored.isEmpty() && stored != u"99" && percent > 0 && percent < 100 ? percent
                                                                                                    : kDefaultSplitPercent);
+        // The list got shorter: the file being written stays in view.
+        if (ui->lstStatus->topLevelItemCount() > 0)
+            ui->lstStatus->scrollToItem(ui->lstStatus->topLevelItem(ui->lstStatus->topLevelItemCount() - 1));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTreeWidgetItem;
 class QCloseEvent;
@@ -59,10 +60,14 @@ public:
     int splitPercent() const;
 
     // ExportObserver
+    void inputRefused(ExportInput input) override;
     void statusCleared() override;
     void statusRowChanged(const StatusList& list, int row) override;
     void fileStarted(const ExportFileInfo& file) override;
+    // A row without state image says the file is not written by this version.
+    void fileNotBuilt(const ExportFileInfo& file, const QString& listName) override;
     void recordProgress(qint64 written) override;
+    void fileFinished(qint64 records) override;
     void runProgress(int filesDone, int fileCount) override;
     void findingAdded(const Finding& finding) override;
     void validationLogReset() override;
@@ -79,12 +84,19 @@ private:
     void setRunning(bool running);
     void setSplitPercent(int percent);
     void finishRun();
+    // Both progress bars at 0 and no file caption.
+    void resetProgress();
+    // A new last row of the status list comes into view and takes the
+    // focus; pending events (a click on "Cancelar") run.
+    void showAddedRow(QTreeWidgetItem* item);
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     Tdm& dm_;
     ExportWindowServices services_;
     ExportRun run_;
     ValidationLogModel logModel_;
+    // The list items of the run's status rows, by row.
+    std::vector<QTreeWidgetItem*> rowItems_;
     std::unique_ptr<Tfrmaguarde> wait_;
     QString mexer_;
     bool parar_ = false;
