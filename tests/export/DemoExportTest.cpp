@@ -72,4 +72,24 @@ TEST(DemoExportTest, WindowAndCommandLineWriteTheSameFiles)
         EXPECT_EQ(contents(byWindow + name), contents(byCommandLine + name)) << name.toStdString();
 }
 
+TEST(DemoExportTest, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
+    QTemporaryDir dir;
+    DemoInstallation(DemoOptions{dir.path()}).install();
+    test::RecordingMessageService messages;
+    Tdm dm(Installation(dir.path()), messages, [] {});
+    TfrmGeraArquivoTXT window(dm, ExportWindowServices{});
+    window.resize(1000, 700);
+    window.show();
+    window.findChild<QComboBox*>(QStringLiteral("cboMesMORVEX"))->setCurrentIndex(2);
+    window.findChild<QLineEdit*>(QStringLiteral("edEmpresa"))->setText(QStringLiteral("1"));
+    window.findChild<QPushButton*>(QStringLiteral("btnGeraArq"))->click();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("export-window.png"))));
+}
+
 } // namespace
