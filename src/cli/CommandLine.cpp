@@ -19,6 +19,23 @@ QString helpText(const QCommandLineParser& parser, const QString& command)
     return lines.join(u'\n');
 }
 
+// The parser's complaint in the user's language: unknown options, or the
+// option whose value is missing or not expected.
+QString parseError(const QCommandLineParser& parser)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("Opção desconhecida: %1").arg(parser.unknownOptionNames().join(QStringLiteral(", ")));
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf(u'\'');
+    const qsizetype close = text.lastIndexOf(u'\'');
+    const QString option = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+    if (text.startsWith(QStringLiteral("Missing value")))
+        return QStringLiteral("Falta o valor da opção %1").arg(option);
+    if (text.startsWith(QStringLiteral("Unexpected value")))
+        return QStringLiteral("A opção %1 não leva valor").arg(option);
+    return text;
+}
+
 } // namespace
 
 void printLine(const QString& line)
@@ -33,7 +50,7 @@ std::optional<int> parseCommand(QCommandLineParser& parser, const QString& comma
     QStringList argv = arguments;
     argv.prepend(QStringLiteral("kvbzu-cli ") + command);
     if (!parser.parse(argv)) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()), qPrintable(helpText(parser, command)));
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(parseError(parser)), qPrintable(helpText(parser, command)));
         return kUsageExit;
     }
     if (parser.isSet(QStringLiteral("help"))) {

@@ -77,6 +77,8 @@ TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
         {"both initial options", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"),
                                                     QStringLiteral("--initial"), QStringLiteral("--no-initial")},
          64, QString()},
+        {"unknown option", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"), QStringLiteral("--mes")},
+         64, QString()},
         {"unknown cheque policy", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"),
                                                      QStringLiteral("--on-multiple-cheques"), QStringLiteral("talvez")},
          64, QString()},
@@ -89,7 +91,8 @@ TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
             EXPECT_TRUE(result.out.split(u'\n').contains(c.printed)) << result.out.toStdString();
         }
         if (c.exitCode == 64) {
-            EXPECT_TRUE(result.err.startsWith(QStringLiteral("Uso: kvbzu-cli export [opções]"))) << result.err.toStdString();
+            EXPECT_TRUE(result.err.contains(QStringLiteral("Uso: kvbzu-cli export [opções]"))) << result.err.toStdString();
+            EXPECT_FALSE(result.err.contains(QStringLiteral("Unknown"))) << result.err.toStdString();
         }
     }
 }
