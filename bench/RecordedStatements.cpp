@@ -1,5 +1,6 @@
 #include "RecordedStatements.h"
 
+#include "db/Tdm.h"
 #include "util/Error.h"
 
 #include <QHash>
@@ -31,15 +32,19 @@ void RecordedStatements::executed(const QString& sql, const QVariantList& boundV
     statements_.push_back({sql, boundValues});
 }
 
-qint64 RecordedStatements::replay(const QSqlDatabase& db) const
+qint64 RecordedStatements::replay(Tdm& dm) const
 {
+    // Read as the export reads: the data module's queries, forward only.
+    const auto forwardQuery = [&dm] {
+        QSqlQuery query = dm.query();
+        query.setForwardOnly(true);
+        return query;
+    };
     QHash<QString, QSqlQuery> prepared;
     qint64 rows = 0;
     for (const Statement& statement : statements_) {
         if (statement.boundValues.isEmpty()) {
-            QSqlQuery query(db);
-            query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-            query.setForwardOnly(true);
+            QSqlQuery query = forwardQuery();
             if (!query.exec(statement.sql))
                 throw Error(query.lastError().text());
             rows += readAllRows(query);
@@ -47,9 +52,7 @@ qint64 RecordedStatements::replay(const QSqlDatabase& db) const
         }
         auto it = prepared.find(statement.sql);
         if (it == prepared.end()) {
-            QSqlQuery query(db);
-            query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-            query.setForwardOnly(true);
+            QSqlQuery query = forwardQuery();
             if (!query.prepare(statement.sql))
                 throw Error(query.lastError().text());
             it = prepared.insert(statement.sql, query);

@@ -2,13 +2,14 @@
 
 #include "db/StatementTrace.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
 #include <vector>
 
 namespace kvbzu {
+
+class Tdm;
 
 // The statements one export ran, in order, with their bound values; run
 // again against the database alone, every row read and discarded.
@@ -21,7 +22,7 @@ public:
     // Runs every statement as the export did (statements with bound values
     // prepared once and executed per use) and reads each row's columns.
     // Returns the number of rows read; raises kvbzu::Error on failure.
-    qint64 replay(const QSqlDatabase& db) const;
+    qint64 replay(Tdm& dm) const;
 
 private:
     struct Statement {

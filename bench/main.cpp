@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
 
             PeakMemory::reset();
             timer.restart();
-            rows = statements.replay(dm.Conexao().database());
+            rows = statements.replay(dm);
             const qint64 queriesMs = timer.elapsed();
             queriesPeak = std::max(queriesPeak, PeakMemory::peakKiB());
             bestExport = bestExport < 0 ? exportMs : std::min(bestExport, exportMs);

@@ -109,14 +109,25 @@ void IniFile::save(const Content& content) const
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const Content content = load();
-    const auto range = sectionRange(content.lines, section);
+    return snapshot().readString(section, key, defaultValue);
+}
+
+IniFile::Snapshot IniFile::snapshot() const
+{
+    Snapshot snapshot;
+    snapshot.lines_ = load().lines;
+    return snapshot;
+}
+
+QString IniFile::Snapshot::readString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const auto range = sectionRange(lines_, section);
     if (!range)
         return defaultValue;
-    const auto index = keyIndex(content.lines, *range, key);
+    const auto index = keyIndex(lines_, *range, key);
     if (!index)
         return defaultValue;
-    return keyLine(content.lines.at(*index))->value;
+    return keyLine(lines_.at(*index))->value;
 }
 
 bool IniFile::hasKey(const QString& section, const QString& key) const

@@ -21,6 +21,20 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
+
+    // The file as read once, for taking several keys from it without
+    // reading it again; read as readString reads.
+    class Snapshot {
+    public:
+        QString readString(const QString& section, const QString& key,
+                           const QString& defaultValue = QString()) const;
+
+    private:
+        friend class IniFile;
+        QStringList lines_;
+    };
+    Snapshot snapshot() const;
+
     bool hasKey(const QString& section, const QString& key) const;
 
     // Raises kvbzu::Error when the file cannot be written.

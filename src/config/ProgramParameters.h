@@ -31,7 +31,9 @@ public:
     // Account prefixes of the transfers to the chamber, left out of the
     // extra-budget relationship lists.
     QString chamberRevenueAccount() const { return read(QStringLiteral("CAM_REC_EXTRA")); }
+    void setChamberRevenueAccount(const QString& prefix) { write(QStringLiteral("CAM_REC_EXTRA"), prefix); }
     QString chamberExpenseAccount() const { return read(QStringLiteral("CAM_DEP_EXTRA")); }
+    void setChamberExpenseAccount(const QString& prefix) { write(QStringLiteral("CAM_DEP_EXTRA"), prefix); }
 
 private:
     QString read(const QString& key) const;

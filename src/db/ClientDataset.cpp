@@ -127,11 +127,6 @@ void ClientDataset::requireActive() const
         throw Error(QStringLiteral("Operação não permitida com o conjunto de dados fechado."));
 }
 
-void ClientDataset::setRequired(const QString& field, bool required)
-{
-    fields_[requireField(field)].required = required;
-}
-
 void ClientDataset::setState(DatasetState state)
 {
     if (state_ == state)

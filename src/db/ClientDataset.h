@@ -52,7 +52,6 @@ public:
     const QList<DatasetField>& fields() const { return fields_; }
     // Position of the field, or -1.
     int fieldIndex(const QString& name) const;
-    void setRequired(const QString& field, bool required);
 
     // Cursor. `currentRow()` is -1 when there is no row.
     int recordCount() const { return int(rows_.size()); }

@@ -60,11 +60,6 @@ int ClientDatasetModel::columnOf(const QString& field) const
     return -1;
 }
 
-int ClientDatasetModel::datasetColumn(int column) const
-{
-    return dataset_.fieldIndex(fieldAt(column));
-}
-
 void ClientDatasetModel::setHeaderTitle(const QString& field, const QString& title)
 {
     titles_.insert(key(field), title);
@@ -75,13 +70,17 @@ void ClientDatasetModel::setHeaderTitle(const QString& field, const QString& tit
 void ClientDatasetModel::setEditable(const QString& field, bool editable)
 {
     editable_.insert(key(field), editable);
-    if (const int column = columnOf(field); column >= 0 && rowCount() > 0)
-        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
+    columnChanged(field);
 }
 
 void ClientDatasetModel::setCheckBox(const QString& field, const QVariant& checkedValue, const QVariant& uncheckedValue)
 {
     checkBoxes_.insert(key(field), {checkedValue, uncheckedValue});
+    columnChanged(field);
+}
+
+void ClientDatasetModel::columnChanged(const QString& field)
+{
     if (const int column = columnOf(field); column >= 0 && rowCount() > 0)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
 }
@@ -113,7 +112,7 @@ QVariant ClientDatasetModel::data(const QModelIndex& index, int role) const
     if (!holds(index))
         return {};
     const QString field = fieldAt(index.column());
-    const QVariant value = dataset_.value(index.row(), datasetColumn(index.column()));
+    const QVariant value = dataset_.value(index.row(), dataset_.fieldIndex(field));
     const auto checkBox = checkBoxes_.constFind(key(field));
     const bool isCheckBox = checkBox != checkBoxes_.constEnd();
 

@@ -66,7 +66,8 @@ private:
     // True for a valid index of this model within its rows and columns.
     bool holds(const QModelIndex& index) const;
     QStringList shownFields() const;
-    int datasetColumn(int column) const;
+    // Tells the views that every cell of the field's column may look different.
+    void columnChanged(const QString& field);
     bool writeCell(int row, const QString& field, const QVariant& value);
     static QString key(const QString& field) { return field.toUpper(); }
 

@@ -29,6 +29,18 @@ void dropConnection(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
+// "Ano" of Vora.ini as the file holds it now.
+QString currentYear(const Installation& installation)
+{
+    return installation.voraIni().readString(QStringLiteral("VORA"), QStringLiteral("Ano"));
+}
+
+// The fiscal year's database file in the year's folder.
+QString databaseFileName(const QString& year)
+{
+    return QStringLiteral("VORA") + year + QStringLiteral(".FDB");
+}
+
 } // namespace
 
 DatabaseConnection::DatabaseConnection(Installation installation, MessageService& messages,
@@ -48,8 +60,7 @@ DatabaseConnection::~DatabaseConnection()
 
 QString DatabaseConnection::location() const
 {
-    const QString year = installation_.voraIni().readString(QStringLiteral("VORA"), QStringLiteral("ano"));
-    return installation_.RetornaCaminho(QStringLiteral("B")) + QStringLiteral("VORA") + year + QStringLiteral(".FDB");
+    return installation_.RetornaCaminho(QStringLiteral("B")) + databaseFileName(currentYear(installation_));
 }
 
 QSqlDatabase DatabaseConnection::database()
@@ -58,15 +69,16 @@ QSqlDatabase DatabaseConnection::database()
     if (db.isOpen())
         return db;
 
-    ano_ = installation_.voraIni().readString(QStringLiteral("VORA"), QStringLiteral("ano"));
+    ano_ = currentYear(installation_);
     if (beforeConnect_)
         beforeConnect_(ano_);
-    if (!TestaConexao(QStringLiteral("VORA") + ano_ + QStringLiteral(".FDB"), QStringLiteral("D"))) {
+    const QString fileName = databaseFileName(ano_);
+    if (!TestaConexao(fileName, QStringLiteral("D"))) {
         messages_.show({QStringLiteral("Erro na Base de Dados"), MessageIcon::Error,
                         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")});
         requestTermination();
     }
-    db.setDatabaseName(location());
+    db.setDatabaseName(installation_.RetornaCaminho(QStringLiteral("B")) + fileName);
     db.setUserName(credentials_.user);
     db.setPassword(credentials_.password);
     if (!db.open())
@@ -119,15 +131,12 @@ bool DatabaseConnection::TestaConexao(const QString& fileName, const QString& fo
 LockLookup DatabaseConnection::lockLookup() const
 {
     return [this]() {
-        const QString year = installation_.voraIni().readString(QStringLiteral("VORA"), QStringLiteral("Ano"));
-        const QString location = installation_.RetornaCaminho(QStringLiteral("B")) + QStringLiteral("VORA") + year
-            + QStringLiteral(".FDB");
         const QString name = uniqueConnectionName(QStringLiteral("FBLock"));
         struct Drop {
             QString name;
             ~Drop() { dropConnection(name); }
         } drop{name};
-        QSqlDatabase trial = openTrial(location, name);
+        QSqlDatabase trial = openTrial(location(), name);
         if (!trial.isOpen())
             throw Error(trial.lastError().text());
         return readDatabaseLock(trial);

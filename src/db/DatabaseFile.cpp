@@ -1,6 +1,7 @@
 #include "db/DatabaseFile.h"
 
 #include "util/Error.h"
+#include "util/funcoes.h"
 
 #include <ibase.h>
 
@@ -25,12 +26,6 @@ QString statusText(const ISC_STATUS* status)
     return text;
 }
 
-QByteArray sqlLiteral(const QString& text)
-{
-    QString body = text;
-    return (u'\'' + body.replace(u'\'', QStringLiteral("''")) + u'\'').toUtf8();
-}
-
 QByteArray attachParameters(const DatabaseCredentials& user, std::optional<bool> forcedWrites = std::nullopt)
 {
     QByteArray dpb;
@@ -51,8 +46,10 @@ QByteArray attachParameters(const DatabaseCredentials& user, std::optional<bool>
 
 void createDatabaseFile(const QString& location, const DatabaseCredentials& owner)
 {
-    const QByteArray sql = "CREATE DATABASE " + sqlLiteral(location) + " USER " + sqlLiteral(owner.user)
-        + " PASSWORD " + sqlLiteral(owner.password) + " PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252";
+    const QByteArray sql = (QStringLiteral("CREATE DATABASE ") + QuotedSql(location) + QStringLiteral(" USER ")
+                            + QuotedSql(owner.user) + QStringLiteral(" PASSWORD ") + QuotedSql(owner.password)
+                            + QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252"))
+                               .toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;

@@ -17,9 +17,9 @@ constexpr qint64 kProgressStep = 256;
 
 ExportFileContext::ExportFileContext(const ExportFileInfo& file, const ExportSettings& settings,
                                      const ReferencePeriod& period, Tdm& dm, ExportFileWriter& writer,
-                                     ValidationLog& log, ExportObserver& observer, std::function<void()> findingAdded)
+                                     ValidationLog& log, ExportObserver& observer)
     : file_(file), settings_(settings), period_(period), dm_(dm), writer_(writer), log_(log), observer_(observer),
-      findingAdded_(std::move(findingAdded)), decimalSeparator_(workstationDecimalSeparator())
+      decimalSeparator_(workstationDecimalSeparator())
 {
 }
 
@@ -75,11 +75,8 @@ void ExportFileContext::finding(const QString& tipo, const QString& id, const QS
 
 void ExportFileContext::note(const QString& tipo, const QString& id, const QString& erro, const QString& solucao)
 {
-    if (log_.ESCREVE_ERRO(file_.number, tipo, id, erro, solucao)) {
+    if (log_.ESCREVE_ERRO(file_.number, tipo, id, erro, solucao))
         observer_.findingAdded(log_.findings().last());
-        if (findingAdded_)
-            findingAdded_();
-    }
 }
 
 } // namespace kvbzu

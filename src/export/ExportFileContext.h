@@ -8,8 +8,6 @@
 #include <QSqlQuery>
 #include <QString>
 
-#include <functional>
-
 namespace kvbzu {
 
 class Tdm;
@@ -28,8 +26,7 @@ struct ExportRunStopped {
 class ExportFileContext {
 public:
     ExportFileContext(const ExportFileInfo& file, const ExportSettings& settings, const ReferencePeriod& period,
-                      Tdm& dm, ExportFileWriter& writer, ValidationLog& log, ExportObserver& observer,
-                      std::function<void()> findingAdded);
+                      Tdm& dm, ExportFileWriter& writer, ValidationLog& log, ExportObserver& observer);
 
     const ExportFileInfo& file() const { return file_; }
     const ExportSettings& settings() const { return settings_; }
@@ -79,7 +76,6 @@ private:
     ExportFileWriter& writer_;
     ValidationLog& log_;
     ExportObserver& observer_;
-    std::function<void()> findingAdded_;
     QChar decimalSeparator_;
     bool incorrect_ = false;
     bool rowFound_ = false;

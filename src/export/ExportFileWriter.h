@@ -21,7 +21,6 @@ public:
     // Raises kvbzu::Error (naming the file) when the file cannot be put in place.
     void commit();
 
-    const QString& finalPath() const { return finalPath_; }
     qint64 recordCount() const { return records_; }
     qint64 byteCount() const { return bytes_; }
     // Lines of the file as a text reader counts them: one per line feed, and

@@ -4,7 +4,6 @@
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
 #include "util/Error.h"
-#include "util/funcoes_kvb.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +74,6 @@ ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString&
 
         status_.clear();
         observer_.statusCleared();
-        findings_ = false;
         exported_ = false;
         filesDone_ = 0;
         observer_.runProgress(0, kExportFileCount);
@@ -100,7 +98,7 @@ ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString&
                                   QStringLiteral("Não Esqueça de Relacionar a Conta Caixa no Morvex como Mostra a Figura a Seguir!"));
             observer_.showCashAccountHelp();
         }
-        if (findings_)
+        if (!log_.isEmpty())
             return Outcome::WrittenWithFindings;
         return exported_ ? Outcome::Written : Outcome::NothingExported;
     } catch (const ExportRunStopped& stop) {
@@ -198,9 +196,8 @@ bool ExportRun::checkRegisters()
 
 bool ExportRun::checkStatistics()
 {
-    const QString reference = period_.monthText() + u'/' + period_.sDtIni().mid(7, 4);
-    QSqlQuery q = dm_.exec(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = '") + reference
-                           + u'\'');
+    QSqlQuery q = dm_.exec(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = '")
+                           + period_.statisticsReference() + u'\'');
     if (q.next() && !q.value(0).isNull() && !q.value(0).toString().isEmpty())
         return true;
     stopMessage(QStringLiteral("Algumas informações devem ser preenchidas no Cadastro de Estatísticas, Corrija antes de "
@@ -309,7 +306,7 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
                                        "programa ou sem permissão de gravação. Feche-o e gere os arquivos novamente.")
                             .arg(fullPath));
         ExportFileWriter writer(fullPath);
-        ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_, [this] { findings_ = true; });
+        ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_);
         try {
             builder->second()->build(context);
         } catch (const ExportRunStopped&) {
@@ -329,7 +326,7 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
             exported_ = true;
         const QString code = context.incorrect() ? FileStatus::kIncorrect : FileStatus::kWritten;
         status_.finish(code, writer.lineCount(), writer.byteCount(), fullPath, QDate::currentDate(),
-                       workstationDecimalSeparator());
+                       context.decimalSeparator());
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
     }
     observer_.runProgress(++filesDone_, kExportFileCount);
@@ -342,7 +339,7 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
 
 void ExportRun::endMessage()
 {
-    if (findings_)
+    if (!log_.isEmpty())
         messages_.plain(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir"));
     else if (exported_)
         messages_.plain(QStringLiteral("Arquivos Gerados Com Sucesso!"));

@@ -88,7 +88,6 @@ private:
     StatusList status_;
     ValidationLog log_;
     QString failure_;
-    bool findings_ = false;
     bool exported_ = false;
     int filesDone_ = 0;
 };

@@ -14,11 +14,6 @@ ReferencePeriod::ReferencePeriod(int month, const QString& fiscalYear) : month_(
     sDtFim_ = u'\'' + QString::number(lastDay) + u'.' + mm + u'.' + year_ + u'\'';
 }
 
-QDate ReferencePeriod::firstDay() const
-{
-    return QDate(year_.toInt(), month_, 1);
-}
-
 QDate ReferencePeriod::lastDay() const
 {
     return QDate(year_.toInt(), month_, 1).addMonths(1).addDays(-1);

@@ -15,12 +15,10 @@ public:
     ReferencePeriod(int month, const QString& fiscalYear);
 
     bool isValid() const { return month_ >= 1 && month_ <= 12; }
-    int month() const { return month_; }
     const QString& fiscalYear() const { return year_; }
 
     const QString& sDtIni() const { return sDtIni_; }
     const QString& sDtFim() const { return sDtFim_; }
-    QDate firstDay() const;
     QDate lastDay() const;
 
     // Characters 5 and 6 of sDtIni: the two-digit month.
@@ -28,6 +26,8 @@ public:
     bool isJanuary() const { return monthText() == u"01"; }
     // Month and year as six digits, month first ("032011").
     QString monthYearDigits() const;
+    // "MM/YYYY" from sDtIni: the REFERENCIA of the month's statistics.
+    QString statisticsReference() const { return monthText() + u'/' + sDtIni_.mid(7, 4); }
 
 private:
     int month_ = 0;

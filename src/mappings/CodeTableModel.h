@@ -18,7 +18,6 @@ public:
     explicit CodeTableModel(QObject* parent = nullptr);
 
     void setTable(CodeTable table);
-    const CodeTable& table() const { return table_; }
     void setSearch(const CodeSearch& search);
 
     // The shown row at a position; nothing outside the list.

@@ -45,7 +45,6 @@ public:
     const RelationshipModeInfo& info() const { return info_; }
     ClientDataset& dataset() { return dataset_; }
     const ClientDataset& dataset() const { return dataset_; }
-    const std::optional<CodeTable>& referenceTable() const { return reference_; }
 
     // The entity list: "00 - CONSOLIDADO", then each entity's number with at
     // least two digits, " - " and its name.

@@ -5,13 +5,11 @@
 #include "util/Error.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace kvbzu {
 
-void openList(Tdm& dm, ClientDataset& list, const ListQuery& query)
+QSqlQuery runQuery(Tdm& dm, const ListQuery& query)
 {
-    list.close();
     QSqlQuery q = dm.query();
     if (!q.prepare(query.statement))
         throw Error(q.lastError().text());
@@ -19,6 +17,13 @@ void openList(Tdm& dm, ClientDataset& list, const ListQuery& query)
         q.addBindValue(value);
     if (!q.exec())
         throw Error(q.lastError().text());
+    return q;
+}
+
+void openList(Tdm& dm, ClientDataset& list, const ListQuery& query)
+{
+    list.close();
+    QSqlQuery q = runQuery(dm, query);
     list.load(q);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -8,12 +9,16 @@ namespace kvbzu {
 class ClientDataset;
 class Tdm;
 
-// The statement of a list window and the values bound to its "?" marks: what
-// the user typed reaches the database only as one of these values.
+// The statement of a list window or lookup and the values bound to its "?"
+// marks: what the user typed reaches the database only as one of these values.
 struct ListQuery {
     QString statement;
     QVariantList values;
 };
+
+// Runs the query's statement with its values bound. Raises kvbzu::Error with
+// the server's text when the statement fails.
+QSqlQuery runQuery(Tdm& dm, const ListQuery& query);
 
 // Closes the list and opens it with the query's rows. Raises kvbzu::Error
 // with the server's text when the statement fails.

@@ -1,29 +1,10 @@
 #include "registers/RegisterLookups.h"
 
-#include "db/Tdm.h"
-#include "util/Error.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "registers/ListQuery.h"
 
 namespace kvbzu {
 
 namespace {
-
-const QString kUnitStatement
-    = QStringLiteral("SELECT DISTINCT SUBSTRING(CODLO FROM 2 FOR 5) AS CODLO, NOME FROM TABUNIDADE WHERE PODER <> 99 ");
-
-QSqlQuery run(Tdm& dm, const QString& statement, const QVariantList& values)
-{
-    QSqlQuery q = dm.query();
-    if (!q.prepare(statement))
-        throw Error(q.lastError().text());
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    if (!q.exec())
-        throw Error(q.lastError().text());
-    return q;
-}
 
 BudgetUnit unitOf(const QSqlQuery& q)
 {
@@ -34,8 +15,8 @@ BudgetUnit unitOf(const QSqlQuery& q)
 
 std::optional<AgentSummary> findAgent(Tdm& dm, int codigo)
 {
-    QSqlQuery q
-        = run(dm, QStringLiteral("SELECT CODIGO,  CPF,  NOME FROM KVBZU_AGENTEPOLITICO WHERE CODIGO = ?"), {codigo});
+    QSqlQuery q = runQuery(
+        dm, {QStringLiteral("SELECT CODIGO,  CPF,  NOME FROM KVBZU_AGENTEPOLITICO WHERE CODIGO = ?"), {codigo}});
     if (!q.next())
         return std::nullopt;
     return AgentSummary{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
@@ -43,11 +24,10 @@ std::optional<AgentSummary> findAgent(Tdm& dm, int codigo)
 
 std::optional<BudgetUnit> findBudgetUnit(Tdm& dm, const QString& codePrefix)
 {
-    QSqlQuery q = run(dm,
-                      kUnitStatement
-                          + QStringLiteral("AND SUBSTRING(CODLO FROM 2 FOR 5) STARTING WITH CAST(? AS VARCHAR(60)) "
-                                           "ORDER BY 1"),
-                      {codePrefix.trimmed()});
+    QSqlQuery q = runQuery(dm, {kBudgetUnitStatement
+                                    + QStringLiteral("AND SUBSTRING(CODLO FROM 2 FOR 5) STARTING WITH "
+                                                     "CAST(? AS VARCHAR(60)) ORDER BY 1"),
+                                {codePrefix.trimmed()}});
     if (!q.next())
         return std::nullopt;
     return unitOf(q);
@@ -55,7 +35,7 @@ std::optional<BudgetUnit> findBudgetUnit(Tdm& dm, const QString& codePrefix)
 
 QList<BudgetUnit> budgetUnits(Tdm& dm)
 {
-    QSqlQuery q = run(dm, kUnitStatement + QStringLiteral("ORDER BY 1"), {});
+    QSqlQuery q = runQuery(dm, {kBudgetUnitStatement + QStringLiteral("ORDER BY 1"), {}});
     QList<BudgetUnit> units;
     while (q.next())
         units << unitOf(q);

@@ -22,6 +22,11 @@ struct BudgetUnit {
     QString nome;
 };
 
+// Every budget unit, five-character code (CODLO) and name, before the
+// statement's further conditions and order.
+inline const QString kBudgetUnitStatement
+    = QStringLiteral("SELECT DISTINCT SUBSTRING(CODLO FROM 2 FOR 5) AS CODLO, NOME FROM TABUNIDADE WHERE PODER <> 99 ");
+
 // The agent with this code, or nothing.
 std::optional<AgentSummary> findAgent(Tdm& dm, int codigo);
 

@@ -1,6 +1,7 @@
 #include "registers/SearchStatements.h"
 
 #include "registers/AgentRegister.h"
+#include "registers/RegisterLookups.h"
 #include "registers/TypedCode.h"
 #include "util/Error.h"
 #include "util/funcoes.h"
@@ -34,8 +35,7 @@ ListQuery agentSearch(SearchOption option, const QString& text)
 
 ListQuery unitSearch(SearchOption option, const QString& text)
 {
-    const QString base = QStringLiteral(
-        "SELECT DISTINCT SUBSTRING(CODLO FROM 2 FOR 5) AS CODLO, NOME FROM TABUNIDADE WHERE PODER <> 99 ");
+    const QString& base = kBudgetUnitStatement;
     const QString order = QStringLiteral(" ORDER BY CODLO ");
     if (text.trimmed().isEmpty())
         return {base + order, {}};

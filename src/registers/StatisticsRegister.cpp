@@ -1,10 +1,7 @@
 #include "registers/StatisticsRegister.h"
 
 #include "db/Tdm.h"
-#include "util/Error.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "registers/ListQuery.h"
 
 namespace kvbzu {
 
@@ -23,12 +20,8 @@ QStringList referencesOfYear(const QString& year)
 
 bool copyStatistics(Tdm& dm, const QString& baseReference, const QString& newReference)
 {
-    QSqlQuery base = dm.query();
-    if (!base.prepare(QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?")))
-        throw Error(base.lastError().text());
-    base.addBindValue(baseReference);
-    if (!base.exec())
-        throw Error(base.lastError().text());
+    QSqlQuery base
+        = runQuery(dm, {QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?"), {baseReference}});
     if (!base.next())
         return false;
 

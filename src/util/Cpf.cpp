@@ -1,7 +1,5 @@
 #include "util/Cpf.h"
 
-#include <QList>
-
 namespace kvbzu {
 
 bool CpfValido(const QString& text)
@@ -15,16 +13,21 @@ bool CpfValido(const QString& text)
     }
     if (digits.size() != 11 || digits.count(digits.first()) == 11)
         return false;
+    const auto [first, second] = cpfCheckDigits(digits.first(9));
+    return digits[9] == first && digits[10] == second;
+}
+
+std::pair<int, int> cpfCheckDigits(const QList<int>& firstNine)
+{
     int sum = 0;
     for (int i = 0; i < 9; ++i)
-        sum += (i + 1) * digits[i];
+        sum += (i + 1) * firstNine[i];
     const int first = sum % 11 % 10;
     sum = 0;
     for (int i = 1; i < 9; ++i)
-        sum += i * digits[i];
+        sum += i * firstNine[i];
     sum += 9 * first;
-    const int second = sum % 11 % 10;
-    return digits[9] == first && digits[10] == second;
+    return {first, sum % 11 % 10};
 }
 
 } // namespace kvbzu

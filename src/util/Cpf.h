@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace kvbzu {
 
@@ -8,5 +11,8 @@ namespace kvbzu {
 // and "_" only; exactly 11 digits, not all equal, the last two being the
 // check digits of the first nine. An empty text fails.
 bool CpfValido(const QString& text);
+
+// The two check digits that follow the first nine digits of a CPF.
+std::pair<int, int> cpfCheckDigits(const QList<int>& firstNine);
 
 } // namespace kvbzu

@@ -18,7 +18,7 @@ char encodeOne(char16_t unit)
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return static_cast<char>(unit);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] != 0 && kHighControls[i] == unit)
+        if (kHighControls[i] == unit)
             return static_cast<char>(0x80 + i);
     }
     return '?';

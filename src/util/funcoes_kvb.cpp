@@ -186,8 +186,7 @@ quint16 UltimoDiaMes(quint16 month, quint16 year)
 {
     if (month < 1 || month > 12)
         return 0;
-    const QDate firstOfNext = month == 12 ? QDate(year + 1, 1, 1) : QDate(year, month + 1, 1);
-    return static_cast<quint16>(firstOfNext.addDays(-1).day());
+    return static_cast<quint16>(QDate(year, month, 1).daysInMonth());
 }
 
 QString LimpaTexto(const QString& text)

@@ -5,6 +5,7 @@
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
+#include "util/funcoes.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,7 @@ protected:
     {
         for (const char* name : {"JOAO D'AVILA", "MARIA DAVILA", "PEDRO SOUZA"})
             fixture.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, NOME) VALUES (0, %1)")
-                            .arg(QStringLiteral("'") + QString::fromUtf8(name).replace(u'\'', QStringLiteral("''")) + u'\''));
+                            .arg(QuotedSql(QString::fromUtf8(name))));
         lookUp.filtro = QStringLiteral("SELECT CODIGO, NOME FROM KVBZU_AGENTEPOLITICO ");
         lookUp.campo = QStringLiteral(" WHERE UPPER(NOME) LIKE ");
         lookUp.setStatement(lookUp.filtro);

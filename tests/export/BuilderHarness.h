@@ -35,7 +35,7 @@ inline BuiltFile buildFile(TestDatabase& fixture, int fileNumber, ExportFileBuil
     BuiltFile built;
     {
         ExportFileWriter writer(path);
-        ExportFileContext context(exportFile(fileNumber), settings, period, dm, writer, log, observer, {});
+        ExportFileContext context(exportFile(fileNumber), settings, period, dm, writer, log, observer);
         builder.build(context);
         writer.commit();
         built.incorrect = context.incorrect();

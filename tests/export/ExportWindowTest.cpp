@@ -1,5 +1,6 @@
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
+#include "export/RunPrerequisites.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
@@ -39,12 +40,7 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(out);
-        db.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO, DATA) VALUES (1, "
-                              "'111.111.111-11', 'ANA', '1', '2011-03-03')"));
-        db.sql(QStringLiteral("INSERT INTO KVBZU_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (0, 1, '02001', '2011-03-01')"));
-        db.sql(QStringLiteral("INSERT INTO KVBZU_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (0, 1, '02001', '2011-01-01')"));
-        db.sql(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA, CAMPO_01) VALUES ('03/2011', 5)"));
-        db.sql(QStringLiteral("INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE) VALUES (1, '111100', 1, '2011-03-31')"));
+        test::addMarchRunPrerequisites(db, QStringLiteral("111.111.111-11"), QStringLiteral("2011-03-03"));
         window.resize(1000, 700);
         window.show();
     }

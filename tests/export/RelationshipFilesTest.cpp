@@ -1,5 +1,6 @@
 #include "export/BuilderHarness.h"
 #include "export/ExportRun.h"
+#include "export/RunPrerequisites.h"
 #include "export/files/ExportFileBuilders.h"
 #include "export/files/RelationshipFiles.h"
 #include "mappings/TabdefInstallation.h"
@@ -124,12 +125,7 @@ TEST_F(RelationshipFilesTest, MissingRelationshipsStopTheRun)
 
 TEST_F(RelationshipFilesTest, AMissingBudgetRevenueRelationshipStopsTheWholeRunAtFileEight)
 {
-    db.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO, DATA) VALUES (1, "
-                          "'123.456.789-09', 'ANA', '1', '2011-01-03')"));
-    db.sql(QStringLiteral("INSERT INTO KVBZU_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (0, 1, '02001', '2011-03-01')"));
-    db.sql(QStringLiteral("INSERT INTO KVBZU_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (0, 1, '02001', '2011-01-01')"));
-    db.sql(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA, CAMPO_01) VALUES ('03/2011', 5)"));
-    db.sql(QStringLiteral("INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE) VALUES (1, '111100', 1, '2011-03-31')"));
+    test::addMarchRunPrerequisites(db, QStringLiteral("123.456.789-09"), QStringLiteral("2011-01-03"));
     budgetRevenue(1, 1, "1112.02.00.01", "1000", nullptr);
 
     test::RecordingMessageService messages;

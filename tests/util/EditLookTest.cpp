@@ -107,14 +107,16 @@ void expectState(RegisterForm& form, const char* name, const ControlState& state
     const bool enabled = state.enabled == '-' ? wasEnabled : state.enabled == 'y';
     EXPECT_EQ(w->isEnabled(), enabled);
     const QColor base = w->palette().color(QPalette::Base);
-    if (state.grey == 'y')
+    if (state.grey == 'y') {
         EXPECT_EQ(base, kGrey);
-    else if (state.grey == 'n')
+    } else if (state.grey == 'n') {
         EXPECT_EQ(base, QApplication::palette().color(QPalette::Active, QPalette::Base));
-    if (state.emptied)
+    }
+    if (state.emptied) {
         EXPECT_TRUE(textOf(w).isEmpty());
-    else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
         EXPECT_EQ(textOf(w), QStringLiteral("texto"));
+    }
 }
 
 TEST(EditLookTest, EachControlClassAndTagFollowsItsRule)

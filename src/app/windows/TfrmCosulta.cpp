@@ -41,7 +41,6 @@ void TfrmCosulta::showEvent(QShowEvent* event)
 
 void TfrmCosulta::btnPesquisarClick()
 {
-    cds_->clear();
     const QString typed = ui->ED->text();
     // The typed text enters the statement as a quoted literal.
     statement_ = typed.isEmpty() ? filtro : filtro + campo + QuotedSql(u'%' + UpperAscii(typed) + u'%');

@@ -13,6 +13,16 @@ namespace kvbzu {
 
 namespace {
 
+// One account of the standard chart (CONPLA): a six-digit code (ending in
+// "00" for a synthetic account), its title and the side of its balance.
+struct DemoAccount {
+    QString balco;
+    QString title;
+    QChar nature; // 'D' or 'C'
+
+    bool synthetic() const { return balco.endsWith(QStringLiteral("00")); }
+};
+
 // System 1: budget revenue realised; 2: budget expense and its control;
 // 3: financial assets and liabilities with the budget forecast controls;
 // 4: permanent assets and the year's result.
@@ -157,11 +167,6 @@ const std::map<QString, const DemoAccount*>& chartIndex()
 }
 
 } // namespace
-
-const QList<DemoAccount>& demoChart()
-{
-    return kChart;
-}
 
 QString demoAccountTitle(const QString& balco)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -8,16 +7,6 @@ namespace kvbzu {
 
 class DemoTables;
 class DemoCalendar;
-
-// One account of the standard chart (CONPLA): a six-digit code (ending in
-// "00" for a synthetic account), its title and the side of its balance.
-struct DemoAccount {
-    QString balco;
-    QString title;
-    QChar nature; // 'D' or 'C'
-
-    bool synthetic() const { return balco.endsWith(QStringLiteral("00")); }
-};
 
 // The accounts the demo's movements are posted to.
 namespace DemoAccounts {
@@ -54,8 +43,6 @@ inline const QString kRealEstate = QStringLiteral("411201");
 inline const QString kActiveMutations = QStringLiteral("451101");
 } // namespace DemoAccounts
 
-// The standard chart of the demo, in code order.
-const QList<DemoAccount>& demoChart();
 // The title of an account of the chart; raises kvbzu::Error for an unknown code.
 QString demoAccountTitle(const QString& balco);
 // The revenue's accounting account (system 1) of a classification code:

@@ -1,6 +1,7 @@
 #include "db/demo/DemoDocuments.h"
 
 #include "db/demo/DemoRandom.h"
+#include "util/Cpf.h"
 #include "util/funcoes_kvb.h"
 
 #include <QList>
@@ -71,16 +72,8 @@ QString demoCpf(DemoRandom& random)
     do {
         d = randomDigits(random, 9);
     } while (d.count(d.first()) == 9);
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += (i + 1) * d.at(i);
-    const int first = sum % 11 % 10;
-    sum = 0;
-    for (int i = 1; i < 9; ++i)
-        sum += i * d.at(i);
-    sum += 9 * first;
-    d.append(first);
-    d.append(sum % 11 % 10);
+    const auto [first, second] = cpfCheckDigits(d);
+    d << first << second;
     const QString text = joined(d);
     return text.left(3) + u'.' + text.mid(3, 3) + u'.' + text.mid(6, 3) + u'-' + text.mid(9, 2);
 }

@@ -155,9 +155,8 @@ DemoSummary DemoInstallation::install(const std::function<void(const QString&)>&
     ProgramParameters parameters = ProgramParameters::of(installation);
     parameters.setOutputFolder(exportFolder);
     parameters.setUnitCode(managingUnit);
-    IniFile parameterFile(parameters.filePath());
-    parameterFile.writeString(QStringLiteral("PCEZU"), QStringLiteral("CAM_REC_EXTRA"), DemoAccounts::kTransferFromExecutive);
-    parameterFile.writeString(QStringLiteral("PCEZU"), QStringLiteral("CAM_DEP_EXTRA"), DemoAccounts::kTransferToChamber);
+    parameters.setChamberRevenueAccount(DemoAccounts::kTransferFromExecutive);
+    parameters.setChamberExpenseAccount(DemoAccounts::kTransferToChamber);
     const QString tabdef = installation.RetornaCaminho(QStringLiteral("TD"));
     makeFolder(tabdef);
     writeDemoCodeTables(tabdef);

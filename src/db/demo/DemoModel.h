@@ -99,13 +99,6 @@ struct DemoAllocation {
     bool special = false; // opened by a special credit
     QDate inserted;
 
-    Cents creditTotal() const
-    {
-        Cents total = 0;
-        for (const DemoCredit& c : credits)
-            total += c.amount;
-        return total;
-    }
     QString categoria() const { return element.mid(0, 1); }
     QString grupo() const { return element.mid(2, 1); }
     QString modalidade() const { return element.mid(4, 2); }

@@ -42,13 +42,12 @@ class DadosEstatisticosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        const QString reference = file.period().monthText() + u'/' + file.sDtIni().mid(7, 4);
         QSqlQuery q = file.select(
             QStringLiteral("SELECT DISTINCT     REFERENCIA, CAMPO_01, CAMPO_02, CAMPO_03, CAMPO_04, CAMPO_05, CAMPO_06, "
                            "CAMPO_07,     CAMPO_08, CAMPO_09, CAMPO_10, CAMPO_11, CAMPO_12, CAMPO_13, CAMPO_14, "
                            "CAMPO_15,     CAMPO_16, CAMPO_17, CAMPO_18, CAMPO_19, CAMPO_20, CAMPO_21 FROM "
                            "KVBZU_ESTATISTICA WHERE REFERENCIA = '")
-            + reference + u'\'');
+            + file.period().statisticsReference() + u'\'');
         while (file.nextRow(q)) {
             QStringList values{QStringLiteral("000000")};
             for (int i = 1; i <= 21; ++i)

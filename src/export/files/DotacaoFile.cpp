@@ -46,6 +46,7 @@ public:
             + file.entityFilter(QStringLiteral("D.EMPRESA")) + period
             + QStringLiteral(" GROUP BY     SUBSTRING(D.CODLO FROM 2 FOR 5), D.FUNCAO, D.SUBFUNCAO,     D.PROGRAMA, "
                              "D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO"));
+        const QString zeros = CampoNumerico(QStringLiteral("0"), 38);
         while (file.nextRow(q)) {
             const QString dotacao = FormataValor(q.value(9).toString().toDouble(), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
@@ -62,7 +63,7 @@ public:
                 CampoNumerico(q.value(7).toString(), 2),
                 CampoNumerico(q.value(8).toString(), 2),
                 CampoNumerico(dotacao, 16),
-                CampoNumerico(QStringLiteral("0"), 38),
+                zeros,
             }));
         }
     }

@@ -142,10 +142,10 @@ public:
             written.insert(pair);
 
             const QString codigo = CodigoContaEntidade(balco, QString::number(empresa));
-            const QString titco = q.value(1).toString();
+            const QString titco = LimpaTexto(q.value(1).toString());
             const QString dc = q.value(2).toString();
             const QString contabil = q.value(4).toString().trimmed();
-            if (LimpaTexto(titco).size() < 5)
+            if (titco.size() < 5)
                 file.finding(kTipo, balco, QStringLiteral("TITULO DA CONTA CONTABIL INVALIDO"), kSolucao);
             if (dc.isEmpty())
                 file.finding(kTipo, balco, QStringLiteral("NATUREZA DO SALDO INVALIDO"), kSolucao);
@@ -160,7 +160,7 @@ public:
                 QStringLiteral("000000"),
                 file.year(),
                 CampoNumerico(codigo, 14),
-                LimpaTexto(titco),
+                titco,
                 CampoNumerico(codigo, 8),
                 LimpaTexto(place.parent),
                 balanceNature(dc),

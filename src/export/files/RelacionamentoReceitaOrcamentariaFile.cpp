@@ -9,6 +9,7 @@
 #include "export/RecordLayout.h"
 #include "export/files/AccountTypes.h"
 #include "export/files/RelationshipChecks.h"
+#include "mappings/CodeTable.h"
 #include "util/funcoes_kvb.h"
 
 #include <QSet>

@@ -1,6 +1,7 @@
 #include "export/files/RelationshipChecks.h"
 
 #include "db/Tdm.h"
+#include "mappings/CodeTable.h"
 #include "util/funcoes_kvb.h"
 
 #include <QSqlQuery>
@@ -25,13 +26,19 @@ void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countSt
 }
 
 CourtCodeCheck::CourtCodeCheck(ExportFileContext& file, const QString& kind)
-    : table_(CodeTable::loadFromTabdef(kind, file.dm().installation()))
 {
+    const std::optional<CodeTable> table = CodeTable::loadFromTabdef(kind, file.dm().installation());
+    if (!table)
+        return;
+    codes_.emplace();
+    codes_->reserve(table->rows().size());
+    for (const CodeTable::Row& row : table->rows())
+        codes_->insert(row.code);
 }
 
 bool CourtCodeCheck::knows(const QString& code) const
 {
-    return !table_ || table_->find(SoNumeros(code)).has_value();
+    return !codes_ || codes_->contains(SoNumeros(code));
 }
 
 } // namespace kvbzu

@@ -5,8 +5,8 @@
 // the related codes against the court's code table.
 
 #include "export/ExportFileContext.h"
-#include "mappings/CodeTable.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -19,8 +19,9 @@ namespace kvbzu {
 void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement,
                                  const QString& relationship, const QString& menuEntry);
 
-// The court's code table a relationship file checks its codes against, read
-// once from the TABDEF folder before the file's first row. When the table
+// The codes of the court's table a relationship file checks its codes
+// against, read once from the TABDEF folder before the file's first row and
+// kept as a set, so that each row's check is one look-up. When the table
 // file is missing, every code passes; a file that is not a valid table ends
 // the run with an error naming it.
 class CourtCodeCheck {
@@ -32,7 +33,7 @@ public:
     bool knows(const QString& code) const;
 
 private:
-    std::optional<CodeTable> table_;
+    std::optional<QSet<QString>> codes_;
 };
 
 } // namespace kvbzu

@@ -41,28 +41,37 @@ const GridRowColours kLogColours{QColor(226, 241, 241), QColor(184, 220, 220), Q
 
 enum StatusColumn { ColArquivo, ColLinhas, ColData, ColTamanho, ColCaminho };
 
-// The state image of a status code: incorrect data, written, being written,
-// nothing found.
-QIcon statusImage(const QString& code)
+// The state image of status code 0 to 3: incorrect data, written, being
+// written, nothing found.
+QIcon drawStatusImage(int code)
 {
     static const QColor colours[] = {QColor(200, 40, 40), QColor(40, 150, 60), QColor(230, 170, 20), QColor(150, 150, 150)};
-    const int index = std::clamp(code.toInt(), 0, 3);
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colours[index].darker(140));
-    painter.setBrush(colours[index]);
+    painter.setPen(colours[code].darker(140));
+    painter.setBrush(colours[code]);
     painter.drawEllipse(QRectF(2, 2, 12, 12));
     return QIcon(pixmap);
+}
+
+// A transparent picture of the state images' size.
+QIcon blankImage()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 
 } // namespace
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmGeraArquivoTXT>()), dm_(dm), services_(std::move(services)),
-      run_(dm, dm.messages(), *this)
+      run_(dm, dm.messages(), *this), blankImage_(blankImage())
 {
+    for (std::size_t code = 0; code < statusImages_.size(); ++code)
+        statusImages_[code] = drawStatusImage(static_cast<int>(code));
     ui->setupUi(this);
     registerExportFileBuilders(run_);
 
@@ -116,6 +125,11 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
 }
 
 TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+
+const QIcon& TfrmGeraArquivoTXT::statusImage(const QString& code) const
+{
+    return statusImages_[static_cast<std::size_t>(std::clamp(code.toInt(), 0, 3))];
+}
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent* event)
 {
@@ -332,9 +346,7 @@ void TfrmGeraArquivoTXT::fileNotBuilt(const ExportFileInfo&, const QString& list
     auto* item = new QTreeWidgetItem(ui->lstStatus);
     item->setText(ColArquivo, listName);
     // A blank picture keeps the name in line with the names of the other rows.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    item->setIcon(ColArquivo, QIcon(blank));
+    item->setIcon(ColArquivo, blankImage_);
     item->setText(ColCaminho, kNotBuilt);
     for (int column = ColArquivo; column <= ColCaminho; ++column)
         item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));

@@ -5,8 +5,10 @@
 #include "export/ValidationLogModel.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
 
+#include <QIcon>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +91,8 @@ private:
     // A new last row of the status list comes into view and takes the
     // focus; pending events (a click on "Cancelar") run.
     void showAddedRow(QTreeWidgetItem* item);
+    // The state image of a status code, drawn once with the window.
+    const QIcon& statusImage(const QString& code) const;
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     Tdm& dm_;
@@ -97,6 +101,9 @@ private:
     ValidationLogModel logModel_;
     // The list items of the run's status rows, by row.
     std::vector<QTreeWidgetItem*> rowItems_;
+    std::array<QIcon, 4> statusImages_;
+    // The picture of a file not built by this version.
+    QIcon blankImage_;
     std::unique_ptr<Tfrmaguarde> wait_;
     QString mexer_;
     bool parar_ = false;

@@ -6,9 +6,9 @@
 #include "db/Tdm.h"
 #include "mappings/windows/RelationshipGridDelegate.h"
 #include "mappings/windows/TFLista.h"
+#include "registers/Guarded.h"
 #include "ui_TFM9.h"
 #include "util/AbreAjuda.h"
-#include "util/Error.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -117,11 +117,7 @@ void TFM9::done(int result)
 
 void TFM9::guarded(const std::function<void()>& command)
 {
-    try {
-        command();
-    } catch (const Error& error) {
-        dm_.messages().error(error.message());
-    }
+    runGuarded(dm_.messages(), command);
 }
 
 void TFM9::FormShow()

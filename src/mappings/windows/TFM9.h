@@ -52,6 +52,7 @@ private:
     // becomes current and the grid is repainted.
     void showFirstRow();
     void showCurrentCourtCode();
+    // Runs a command; an error it lets through is shown to the user.
     void guarded(const std::function<void()>& command);
 
     std::unique_ptr<Ui::TFM9> ui;

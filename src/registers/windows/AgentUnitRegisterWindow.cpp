@@ -11,12 +11,12 @@
 #include "registers/TypedCode.h"
 #include "registers/windows/FieldKeyNavigation.h"
 #include "registers/windows/ListGrid.h"
+#include "registers/windows/RegisterCommands.h"
 #include "registers/windows/RegisterIcons.h"
 #include "registers/windows/RecordBinding.h"
 #include "registers/windows/TFrmPesqAgentePublico.h"
 #include "registers/windows/TFrmPesqUnidadeOrc.h"
 #include "ui_AgentUnitRegisterWindow.h"
-#include "util/AbreAjuda.h"
 #include "util/windows/EditLook.h"
 
 #include <QFocusEvent>
@@ -99,27 +99,17 @@ void AgentUnitRegisterWindow::setTexts()
 
 void AgentUnitRegisterWindow::connectCommands()
 {
-    const auto on = [this](QAbstractButton* button, void (AgentUnitRegisterWindow::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { runGuarded(dm_.messages(), [this, handler] { (this->*handler)(); }); });
-    };
-    on(ui->btnInserir, &AgentUnitRegisterWindow::btnInserirClick);
-    on(ui->btnAlterar, &AgentUnitRegisterWindow::btnAlterarClick);
-    on(ui->btnExcluir, &AgentUnitRegisterWindow::btnExcluirClick);
-    on(ui->btnOK, &AgentUnitRegisterWindow::btnOKClick);
-    on(ui->btncancelar, &AgentUnitRegisterWindow::btnCancelarClick);
-    on(ui->btnPesqAgente, &AgentUnitRegisterWindow::btnPesqAgenteClick);
-    on(ui->btnPesqUnidade, &AgentUnitRegisterWindow::btnPesqUnidadeClick);
-    on(ui->btnTodasUnidades, &AgentUnitRegisterWindow::btnTodasUnidadesClick);
-    connect(ui->btnVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->btnAjuda, &QToolButton::clicked, this,
-            [this] { AbreAjuda(reg_.helpTopic, dm_.installation(), dm_.messages()); });
-    connect(ui->Grid, &QAbstractItemView::doubleClicked, this,
-            [this] { runGuarded(dm_.messages(), [this] { GridDblClick(); }); });
-    connect(ui->btnPrimeiro, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::first, true); });
-    connect(ui->btnUltimo, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::last, true); });
-    connect(ui->btnProximo, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::next, false); });
-    connect(ui->btnAnterior, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::prior, false); });
+    connectGuardedClicks(this, dm_.messages(),
+                         {{ui->btnInserir, &AgentUnitRegisterWindow::btnInserirClick},
+                          {ui->btnAlterar, &AgentUnitRegisterWindow::btnAlterarClick},
+                          {ui->btnExcluir, &AgentUnitRegisterWindow::btnExcluirClick},
+                          {ui->btnOK, &AgentUnitRegisterWindow::btnOKClick},
+                          {ui->btncancelar, &AgentUnitRegisterWindow::btnCancelarClick},
+                          {ui->btnPesqAgente, &AgentUnitRegisterWindow::btnPesqAgenteClick},
+                          {ui->btnPesqUnidade, &AgentUnitRegisterWindow::btnPesqUnidadeClick},
+                          {ui->btnTodasUnidades, &AgentUnitRegisterWindow::btnTodasUnidadesClick}});
+    connectListRegisterCommands(*ui, this, dm_, reg_.helpTopic, &AgentUnitRegisterWindow::GridDblClick,
+                                &AgentUnitRegisterWindow::navigate);
 }
 
 void AgentUnitRegisterWindow::showEvent(QShowEvent* event)

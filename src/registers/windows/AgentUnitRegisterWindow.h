@@ -29,7 +29,6 @@ public:
     AgentUnitRegisterWindow(Tdm& dm, AgentUnitKind kind, QWidget* parent = nullptr);
     ~AgentUnitRegisterWindow() override;
 
-    const AgentUnitRegister& registerData() const { return reg_; }
     ClientDataset& list() { return list_; }
 
     void done(int result) override;

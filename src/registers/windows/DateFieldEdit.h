@@ -17,7 +17,6 @@ public:
     explicit DateFieldEdit(QWidget* parent = nullptr);
 
     QLineEdit* lineEdit() const { return edit_; }
-    QToolButton* calendarButton() const { return button_; }
 
     // The typed text as shown, "__/__/____" when empty.
     QString text() const;

@@ -22,7 +22,6 @@ public:
     ListGrid(QTableView* view, ClientDataset& dataset, const QStringList& columns,
              GridRowColours colours = GridRowDelegate::listColours());
 
-    ClientDatasetModel* model() const { return model_; }
     void setTitle(const QString& field, const QString& title);
 
 private:

@@ -102,25 +102,27 @@ void RecordBinding::writeFrom(QWidget* widget)
 {
     if (!editing())
         return;
+    // The control being typed into keeps its text as typed while its value
+    // goes to the row.
+    writing_ = widget;
     for (Control& control : controls_) {
         if (control.widget == widget)
             write(control);
     }
+    writing_ = nullptr;
 }
 
-void RecordBinding::write(Control& control)
+std::optional<QString> RecordBinding::write(Control& control)
 {
-    // The control being typed into keeps its text as typed while its value
-    // goes to the row.
-    writing_ = control.widget;
     try {
         const QVariant value = control.value();
         control.pending = false;
         dataset_.setValue(control.field, value);
-    } catch (const Error&) {
+    } catch (const Error& error) {
         control.pending = true;
+        return error.message();
     }
-    writing_ = nullptr;
+    return std::nullopt;
 }
 
 bool RecordBinding::store(MessageService& messages)
@@ -133,13 +135,8 @@ bool RecordBinding::store(MessageService& messages)
     for (Control& control : controls_) {
         if (!control.value)
             continue;
-        try {
-            const QVariant value = control.value();
-            control.pending = false;
-            dataset_.setValue(control.field, value);
-        } catch (const Error& error) {
-            control.pending = true;
-            messages.error(error.message());
+        if (const std::optional<QString> refusal = write(control)) {
+            messages.error(*refusal);
             control.widget->setFocus();
             return false;
         }

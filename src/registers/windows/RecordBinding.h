@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -61,9 +62,9 @@ private:
     // Writes the value of the control the user changed, while the row is
     // being edited.
     void writeFrom(QWidget* widget);
-    // Writes one control's value; the control stays pending when its field
-    // cannot take it.
-    void write(Control& control);
+    // Writes one control's value. When its field cannot take it, the control
+    // stays pending and the reason is returned.
+    std::optional<QString> write(Control& control);
 
     ClientDataset& dataset_;
     QList<Control> controls_;

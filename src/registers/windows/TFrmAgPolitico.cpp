@@ -8,11 +8,11 @@
 #include "registers/TypedCode.h"
 #include "registers/windows/FieldKeyNavigation.h"
 #include "registers/windows/ListGrid.h"
+#include "registers/windows/RegisterCommands.h"
 #include "registers/windows/RegisterIcons.h"
 #include "registers/windows/RecordBinding.h"
 #include "registers/windows/RegisterLook.h"
 #include "ui_TFrmAgPolitico.h"
-#include "util/AbreAjuda.h"
 
 #include <QHeaderView>
 
@@ -78,26 +78,15 @@ void TFrmAgPolitico::setIcons()
 
 void TFrmAgPolitico::connectCommands()
 {
-    const auto on = [this](QAbstractButton* button, void (TFrmAgPolitico::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { runGuarded(dm_.messages(), [this, handler] { (this->*handler)(); }); });
-    };
-    on(ui->btnInserir, &TFrmAgPolitico::btnInserirClick);
-    on(ui->btnAlterar, &TFrmAgPolitico::btnAlterarClick);
-    on(ui->btnExcluir, &TFrmAgPolitico::btnExcluirClick);
-    on(ui->btnOK, &TFrmAgPolitico::btnOKClick);
-    on(ui->btncancelar, &TFrmAgPolitico::btnCancelarClick);
-    on(ui->btnPesquisar, &TFrmAgPolitico::btnPesquisarClick);
-    connect(ui->btnVoltar, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuardedClicks(this, dm_.messages(),
+                         {{ui->btnInserir, &TFrmAgPolitico::btnInserirClick},
+                          {ui->btnAlterar, &TFrmAgPolitico::btnAlterarClick},
+                          {ui->btnExcluir, &TFrmAgPolitico::btnExcluirClick},
+                          {ui->btnOK, &TFrmAgPolitico::btnOKClick},
+                          {ui->btncancelar, &TFrmAgPolitico::btnCancelarClick},
+                          {ui->btnPesquisar, &TFrmAgPolitico::btnPesquisarClick}});
     connect(ui->edPesquisar, &QLineEdit::returnPressed, ui->btnPesquisar, &QPushButton::click);
-    connect(ui->btnAjuda, &QToolButton::clicked, this,
-            [this] { AbreAjuda(kHelpTopic, dm_.installation(), dm_.messages()); });
-    connect(ui->Grid, &QAbstractItemView::doubleClicked, this,
-            [this] { runGuarded(dm_.messages(), [this] { GridDblClick(); }); });
-    connect(ui->btnPrimeiro, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::first, true); });
-    connect(ui->btnUltimo, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::last, true); });
-    connect(ui->btnProximo, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::next, false); });
-    connect(ui->btnAnterior, &QPushButton::clicked, this, [this] { navigate(&ClientDataset::prior, false); });
+    connectListRegisterCommands(*ui, this, dm_, kHelpTopic, &TFrmAgPolitico::GridDblClick, &TFrmAgPolitico::navigate);
 }
 
 void TFrmAgPolitico::showEvent(QShowEvent* event)
@@ -128,6 +117,12 @@ bool TFrmAgPolitico::editing() const
     return state == DatasetState::Edit || state == DatasetState::Insert;
 }
 
+bool TFrmAgPolitico::holdsRecord() const
+{
+    const ClientDataset& record = dm_.cdsAGENTE.dataset();
+    return record.isActive() && !record.isEmpty();
+}
+
 void TFrmAgPolitico::readOnlyLook()
 {
     readOnlyLookKeepingSearch(this, ui->edPesquisar);
@@ -149,19 +144,17 @@ void TFrmAgPolitico::btnInserirClick()
 
 void TFrmAgPolitico::btnAlterarClick()
 {
-    ClientDataset& record = dm_.cdsAGENTE.dataset();
-    if (!record.isActive() || record.isEmpty())
+    if (!holdsRecord())
         return;
     editLook();
-    record.edit();
+    dm_.cdsAGENTE.dataset().edit();
     ui->PageControl->setCurrentWidget(ui->tsCadastro);
     ui->edCPF->setFocus();
 }
 
 void TFrmAgPolitico::btnExcluirClick()
 {
-    ClientDataset& record = dm_.cdsAGENTE.dataset();
-    if (!record.isActive() || record.isEmpty())
+    if (!holdsRecord())
         return;
     if (save_->deleteRecord())
         openList(listQuery_);
@@ -207,11 +200,8 @@ void TFrmAgPolitico::navigate(void (ClientDataset::*move)(), bool fromWholeList)
     try {
         if (fromWholeList || !list_.isActive())
             openList(agentListOrdered());
-        if (!fromWholeList) {
-            const ClientDataset& record = dm_.cdsAGENTE.dataset();
-            if (record.isActive() && !record.isEmpty())
-                list_.locate(QStringLiteral("CODIGO"), record.value(QStringLiteral("CODIGO")));
-        }
+        if (!fromWholeList && holdsRecord())
+            list_.locate(QStringLiteral("CODIGO"), dm_.cdsAGENTE.dataset().value(QStringLiteral("CODIGO")));
         (list_.*move)();
         loadCurrentAgent();
         readOnlyLook();

@@ -53,6 +53,7 @@ private:
     // Shows the agent of the list's current row in the record fields.
     void loadCurrentAgent();
     bool editing() const;
+    bool holdsRecord() const;
     bool cpfAceito();
     void readOnlyLook();
     void editLook();

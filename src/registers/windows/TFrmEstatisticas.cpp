@@ -6,9 +6,9 @@
 #include "registers/RegisterSave.h"
 #include "registers/StatisticsRegister.h"
 #include "registers/windows/FieldKeyNavigation.h"
+#include "registers/windows/RegisterCommands.h"
 #include "registers/windows/RecordBinding.h"
 #include "ui_TFrmEstatisticas.h"
-#include "util/AbreAjuda.h"
 #include "util/windows/EditLook.h"
 
 #include <QRegularExpressionValidator>
@@ -62,21 +62,16 @@ QLineEdit* TFrmEstatisticas::countField(int number) const
 
 void TFrmEstatisticas::connectCommands()
 {
-    const auto on = [this](QAbstractButton* button, void (TFrmEstatisticas::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { runGuarded(dm_.messages(), [this, handler] { (this->*handler)(); }); });
-    };
-    on(ui->btnAlterar, &TFrmEstatisticas::btnAlterarClick);
-    on(ui->btnOK, &TFrmEstatisticas::btnOKClick);
-    on(ui->btncancelar, &TFrmEstatisticas::btnCancelarClick);
-    on(ui->btnDuplicar, &TFrmEstatisticas::btnDuplicarClick);
-    on(ui->btnCancelarDuplicar, &TFrmEstatisticas::btnCancelarDuplicarClick);
-    on(ui->btnDuplicarReferencia, &TFrmEstatisticas::btnDuplicarReferenciaClick);
-    connect(ui->btnVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->btnAjuda, &QToolButton::clicked, this,
-            [this] { AbreAjuda(kHelpTopic, dm_.installation(), dm_.messages()); });
+    connectGuardedClicks(this, dm_.messages(),
+                         {{ui->btnAlterar, &TFrmEstatisticas::btnAlterarClick},
+                          {ui->btnOK, &TFrmEstatisticas::btnOKClick},
+                          {ui->btncancelar, &TFrmEstatisticas::btnCancelarClick},
+                          {ui->btnDuplicar, &TFrmEstatisticas::btnDuplicarClick},
+                          {ui->btnCancelarDuplicar, &TFrmEstatisticas::btnCancelarDuplicarClick},
+                          {ui->btnDuplicarReferencia, &TFrmEstatisticas::btnDuplicarReferenciaClick}});
+    connectBackAndHelp(this, ui->btnVoltar, ui->btnAjuda, kHelpTopic, dm_);
     connect(ui->cboReferencia, &QComboBox::currentIndexChanged, this,
-            [this] { runGuarded(dm_.messages(), [this] { cboReferenciaChange(); }); });
+            guardedSlot(this, dm_.messages(), &TFrmEstatisticas::cboReferenciaChange));
 }
 
 void TFrmEstatisticas::showEvent(QShowEvent* event)

@@ -9,16 +9,11 @@ GridRowDelegate::GridRowDelegate(QObject* parent, GridRowColours colours)
 {
 }
 
-QColor GridRowDelegate::background(const GridRowColours& colours, int row, bool selectedOrFocused)
+QColor GridRowDelegate::background(int row, bool selectedOrFocused) const
 {
     if (selectedOrFocused)
-        return colours.highlighted;
-    return row % 2 == 0 ? colours.oddRow : colours.evenRow;
-}
-
-QColor GridRowDelegate::backgroundFor(int row, bool selectedOrFocused)
-{
-    return background(listColours(), row, selectedOrFocused);
+        return colours_.highlighted;
+    return row % 2 == 0 ? colours_.oddRow : colours_.evenRow;
 }
 
 void GridRowDelegate::install(QAbstractItemView* view, GridRowColours colours)
@@ -30,7 +25,7 @@ void GridRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const bool highlighted = option->state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    option->backgroundBrush = background(colours_, index.row(), highlighted);
+    option->backgroundBrush = background(index.row(), highlighted);
     // The cell colour above replaces the style's selection colour.
     option->state &= ~QStyle::State_Selected;
     option->palette.setColor(QPalette::Text, Qt::black);

@@ -28,10 +28,6 @@ public:
 
     explicit GridRowDelegate(QObject* parent = nullptr, GridRowColours colours = listColours());
 
-    // Background of a cell in `row` (0-based: row 0 is record 1, an odd one)
-    // with the list colours.
-    static QColor backgroundFor(int row, bool selectedOrFocused);
-
     // Paints `view`'s rows this way (the delegate is owned by the view).
     static void install(QAbstractItemView* view, GridRowColours colours = listColours());
 
@@ -39,7 +35,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    static QColor background(const GridRowColours& colours, int row, bool selectedOrFocused);
+    QColor background(int row, bool selectedOrFocused) const;
 
     GridRowColours colours_;
 };
