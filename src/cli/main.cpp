@@ -1,8 +1,13 @@
+#include "cli/AnnexCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <memory>
 
 #include <cstdio>
 
@@ -14,7 +19,7 @@ const char* const kUsage =
     "Comandos:\n"
     "  demo    instala uma base de demonstração\n"
     "  export  gera os arquivos do MORVEX de um mês\n"
-    "  annex   gera um anexo municipal em PDF             (ainda não disponível)\n"
+    "  annex   gera um anexo municipal em PDF e/ou JSON\n"
     "\n"
     "  kvbzu-cli COMANDO --help   mostra as opções do comando\n";
 
@@ -22,7 +27,13 @@ const char* const kUsage =
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The annexes draw their PDF with fonts, which need the GUI application
+    // (on the offscreen platform unless another one is asked for).
+    const bool drawsReports = argc > 1 && std::strcmp(argv[1], "annex") == 0;
+    if (drawsReports && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        drawsReports ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvbzu-cli"));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h") {
@@ -33,6 +44,8 @@ int main(int argc, char* argv[])
         return kvbzu::runDemoCommand(args.mid(1));
     if (args.first() == u"export")
         return kvbzu::runExportCommand(args.mid(1));
+    if (args.first() == u"annex")
+        return kvbzu::runAnnexCommand(args.mid(1));
     std::fprintf(stderr, "kvbzu-cli: comando desconhecido ou ainda não disponível: %s\n\n%s", qPrintable(args.first()),
                  kUsage);
     return kvbzu::kUsageExit;

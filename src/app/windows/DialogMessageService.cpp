@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kvbzu {
 
@@ -33,17 +34,42 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
 
 MessageAnswer DialogMessageService::show(const UserMessage& message)
 {
+    return show(message, {}, {});
+}
+
+MessageAnswer DialogMessageService::show(const UserMessage& message, const QString& yesText, const QString& noText)
+{
     QApplication::processEvents();
     QString text = message.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(boxIcon(message.icon), message.caption, text, boxButtons(message.buttons),
                     QApplication::activeWindow());
+    if (message.buttons == MessageButtons::YesNo && !yesText.isEmpty()) {
+        box.button(QMessageBox::Yes)->setText(yesText);
+        box.button(QMessageBox::No)->setText(noText);
+        for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No}) {
+            box.button(b)->setFixedWidth(80);
+            box.button(b)->setCursor(Qt::PointingHandCursor);
+        }
+        // Closing the box without a choice is no answer.
+        QAbstractButton* none = box.addButton(QMessageBox::Cancel);
+        none->hide();
+        box.setEscapeButton(none);
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     default: return MessageAnswer::Ok;
     }
+}
+
+MessageAnswer askWithButtons(MessageService& messages, const UserMessage& question, const QString& yesText,
+                             const QString& noText)
+{
+    if (auto* dialogs = dynamic_cast<DialogMessageService*>(&messages))
+        return dialogs->show(question, yesText, noText);
+    return messages.show(question);
 }
 
 } // namespace kvbzu

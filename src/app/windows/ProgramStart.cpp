@@ -1,5 +1,6 @@
 #include "app/windows/ProgramStart.h"
 
+#include "annexes/windows/AnnexActions.h"
 #include "app/LaunchGuard.h"
 #include "app/windows/DialogMessageService.h"
 #include "app/windows/PackageInformationWindow.h"
@@ -22,6 +23,7 @@ std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& us
     connectExportWindow(*mainWindow, dm);
     connectRegisterWindows(*mainWindow, dm);
     connectRelationshipWindows(*mainWindow, dm);
+    connectAnnexWindow(*mainWindow, dm);
     return mainWindow;
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "annexes/AnnexMoney.h"
+#include "annexes/AnnexOptions.h"
+#include "annexes/AnnexSelection.h"
+#include "annexes/FinancialStatementRows.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariantList>
+
+namespace kvbzu {
+
+class Tdm;
+
+// The month value ("Mes R$") and the value from the start of the year to the
+// end of the month ("Até o Mês R$") of one statement row.
+struct RowValues {
+    AnnexMoney month;
+    AnnexMoney toDate;
+};
+
+// Computes the values of the financial statement's rows on the accounting
+// database, one rule per row code: balances (25...), extra-budget receipts
+// (2430, 2440), unpaid commitments of the year (2420), annulments of earlier
+// months' commitments (2421), extra-budget payments (2330, 2340), payments
+// of other months' commitments (2331) and their annulments (2332), remains
+// to pay (2310), intra-budget revenue (2100), and budget revenue and
+// expenditure by code pattern (all others). Link group and code, entity and
+// dates are bound values. The per-month rules read all months of the year up
+// to the reference month in one statement grouped by month.
+class FinancialStatementValues {
+public:
+    FinancialStatementValues(Tdm& dm, const AnnexSelection& selection, AnnexOptions::Basis basis);
+
+    RowValues values(const StatementRowSpec& row, StatementSide side);
+
+private:
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+
+    RowValues balance(const StatementRowSpec& row, StatementSide side);
+    RowValues extraReceipts(const StatementRowSpec& row);
+    RowValues unpaidCommitments();
+    RowValues earlierAnnulments();
+    RowValues extraPayments(const StatementRowSpec& row);
+    RowValues otherMonthsPayments(bool annulments);
+    RowValues remainsPaid();
+    RowValues intraBudgetRevenue();
+    RowValues budgetRevenue(const StatementRowSpec& row);
+    RowValues budgetExpenditure(const StatementRowSpec& row);
+
+    // The application-link condition on a table's VINGRUPO/VINCODIGO,
+    // starting with " AND ".
+    QString link(const QString& alias, QVariantList& values) const;
+    // " AND column = entity" when one entity is chosen; empty otherwise.
+    QString entity(const QString& column, QVariantList& values) const;
+    // The link condition followed by the entity condition, their values
+    // bound in that order.
+    QString filters(const QString& linkAlias, const QString& entityColumn, QVariantList& values) const;
+    // The sum in the first column of the first row; zero when null.
+    AnnexMoney sum(const QString& sql, const QVariantList& values);
+    // Month number (first column) to sum (second column).
+    QMap<int, AnnexMoney> sumsByMonth(const QString& sql, const QVariantList& values);
+    // The reference month's value and the sum of all months up to it.
+    RowValues monthAndToDate(const QMap<int, AnnexMoney>& byMonth) const;
+
+    Tdm& dm_;
+    const AnnexSelection& selection_;
+    AnnexOptions::Basis basis_;
+    QDate yearStart_;
+};
+
+} // namespace kvbzu

@@ -1,0 +1,62 @@
+#include "annexes/windows/AnnexActions.h"
+
+#include "annexes/AnnexRegistry.h"
+#include "annexes/FinancialStatement.h"
+#include "annexes/windows/TfrmAnexosKVB.h"
+#include "app/windows/DialogMessageService.h"
+#include "app/windows/TFrmPrincipalZU2010.h"
+#include "app/windows/Tfrmaguarde.h"
+#include "db/Tdm.h"
+#include "reports/windows/ReportPreview.h"
+
+#include <memory>
+
+namespace kvbzu {
+
+void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOptions& options, bool withWaitWindow)
+{
+    std::optional<ReportDocument> document;
+    {
+        std::unique_ptr<Tfrmaguarde> wait;
+        if (withWaitWindow) {
+            wait = std::make_unique<Tfrmaguarde>();
+            wait->showAndPaint();
+        }
+        const AnnexSelection selection = window.selection();
+        const AnnexContext context{window.dm(), selection, options, window.dm().ResolucaoZU};
+        const AnnexData data = computeAnnex(entry, context);
+        document = entry.layOut(data);
+    }
+    window.services().preview(&window, *document);
+}
+
+void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
+{
+    // Each annex with a question or a window of its own sets its entry here.
+    window.setAction(3, [&memory](TfrmAnexosKVB& w) {
+        // Annex IV asks for the expenditure basis, remembered for the next runs.
+        const MessageAnswer answer =
+            askWithButtons(w.dm().messages(), expenditureBasisQuestion(), kPagaButton, kEmpenhadaButton);
+        memory.expenditureBasis = answeredBasis(answer, memory.expenditureBasis);
+        AnnexOptions options;
+        options.basis = memory.expenditureBasis;
+        previewAnnex(w, *findAnnex(QStringLiteral("IV")), options, true);
+    });
+}
+
+void connectAnnexWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+{
+    auto memory = std::make_shared<AnnexMemory>();
+    mainWindow.connectChildWindow(MainChildWindow::Anexos, [&dm, memory]() -> QWidget* {
+        AnnexWindowServices services;
+        services.preview = [&dm](QWidget* parent, const ReportDocument& document) {
+            ReportPreview preview(document, dm.messages(), parent);
+            preview.exec();
+        };
+        auto* window = new TfrmAnexosKVB(dm, services);
+        connectAnnexActions(*window, *memory);
+        return window;
+    });
+}
+
+} // namespace kvbzu

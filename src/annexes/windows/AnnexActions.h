@@ -1,0 +1,32 @@
+#pragma once
+
+#include "annexes/AnnexOptions.h"
+
+namespace kvbzu {
+
+struct AnnexEntry;
+class Tdm;
+class TFrmPrincipalZU2010;
+class TfrmAnexosKVB;
+
+// What the annexes remember for the life of the program (the answers to
+// their questions), kept by the main window's annex entry.
+struct AnnexMemory {
+    AnnexOptions::Basis expenditureBasis = AnnexOptions::Basis::Empenhada;
+};
+
+// Runs an annex from the selection window: behind the wait window when
+// asked (freed whatever happens), computes its data from the window's
+// selection and the options, lays it out and shows the preview. Errors
+// reach the caller.
+void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOptions& options, bool withWaitWindow);
+
+// Gives the entries whose annex asks a question or opens its own window
+// their actions; the others build and preview at once behind the wait
+// window.
+void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory);
+
+// Connects the selection window to the main window's "ANEXOS" button.
+void connectAnnexWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm);
+
+} // namespace kvbzu
