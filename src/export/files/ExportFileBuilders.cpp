@@ -1,6 +1,7 @@
 #include "export/files/ExportFileBuilders.h"
 
 #include "export/ExportRun.h"
+#include "export/files/BankAndJournalFiles.h"
 #include "export/files/BudgetStructureFiles.h"
 #include "export/files/RegisterFiles.h"
 #include "export/files/RelationshipFiles.h"
@@ -22,6 +23,11 @@ void registerExportFileBuilders(ExportRun& run)
     run.setBuilder(11, makePrevisaoReceitaFile);
     run.setBuilder(12, makeAtualizacaoOrcamentariaFile);
     run.setBuilder(13, makeDecretosFile);
+    run.setBuilder(26, makeConciliacaoBancariaFile);
+    run.setBuilder(27, makeSaldoInicialFile);
+    run.setBuilder(28, makeSaldoMensalFile);
+    run.setBuilder(29, makeLancamentoContabilFile);
+    run.setBuilder(30, makeLancamentoContabilItemFile);
     run.setBuilder(38, makeAgentePoliticoFile);
     run.setBuilder(39, makeOrdenadorFile);
     run.setBuilder(40, makeGestorFile);

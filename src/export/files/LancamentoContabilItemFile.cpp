@@ -1,0 +1,61 @@
+// File 30, accounting entry items ("LancamentoContabilItem.txt"): per entry
+// of the month, one item per non-cash account and entity with its net amount
+// and one for the net of the cash accounts, with the side (credit or debit)
+// the net falls on.
+
+#include "export/files/BankAndJournalFiles.h"
+
+#include "export/RecordLayout.h"
+#include "export/files/JournalEntries.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)"},
+    {3, 15, 28, "item account code", "CampoNumerico(14)"},
+    {4, 29, 29, "nature: \"2\" credit, \"1\" debit", "CampoTexto(1)"},
+    {5, 30, 45, "VALOR without its sign", "FormataValor, CampoNumerico(16)"},
+    {6, 46, 51, "\"000000\"", "as is"},
+};
+
+class LancamentoContabilItemFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        QSqlQuery q = file.select(journalItemsStatement(file));
+        const QString month = file.period().monthText();
+        while (file.nextRow(q)) {
+            const double valor = q.value(4).toString().toDouble();
+            if (valor == 0)
+                continue;
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                NumeroLancamento(month, q.value(0).toString(), q.value(1).toString()),
+                CampoNumerico(ContaItemLancamento(q.value(2).toString(), q.value(3).toString()), 14),
+                valor > 0 ? QStringLiteral("2") : QStringLiteral("1"),
+                CampoNumerico(FormataValor(valor, 2, file.decimalSeparator()), 16),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& lancamentoContabilItemLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeLancamentoContabilItemFile()
+{
+    return std::make_unique<LancamentoContabilItemFile>();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,79 @@
+// File 28, month-end balances ("SaldoMensal.txt"): each bank account's
+// balance from all its movements up to the month's last day, then one record
+// for all cash accounts together. Without bank accounts the file stays empty,
+// cash accounts included.
+
+#include "export/files/BankAndJournalFiles.h"
+
+#include "export/files/AccountTypes.h"
+#include "export/files/BankBalanceRecord.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace kvbzu {
+
+namespace {
+
+// An amount of two decimals as a whole number of cents, so that the cash
+// accounts' balances add up exactly.
+qint64 cents(const QVariant& amount)
+{
+    return std::llround(amount.toString().toDouble() * 100);
+}
+
+class SaldoMensalFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        const QString entityFilter = file.entityFilter(QStringLiteral("A.EMPRESA"));
+        QSqlQuery banks = file.select(
+            QStringLiteral("SELECT DISTINCT A.CONTA, A.BALCO, A.CLASSZU  FROM DESCON A WHERE A.BALCO NOT LIKE '3111%' ")
+            + entityFilter);
+        QSqlQuery bankBalance = file.prepare(
+            QStringLiteral("SELECT (COALESCE(SUM(B.CREDI),0)- COALESCE(SUM(B.DEBIT),0)) AS VALOR FROM ORDCAI B WHERE "
+                           "B.DTLAN <= ")
+            + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
+        bool bankFound = false;
+        while (file.nextRow(banks)) {
+            bankFound = true;
+            const QString conta = banks.value(0).toString();
+            bankBalance.bindValue(0, conta);
+            file.execute(bankBalance);
+            const double balance = bankBalance.next() ? bankBalance.value(0).toString().toDouble() : 0.0;
+            file.writeRecord(bankBalanceRecord(conta, balance, file.decimalSeparator(),
+                                               TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
+        }
+        if (!bankFound)
+            return;
+
+        QSqlQuery cash = file.select(
+            QStringLiteral("SELECT DISTINCT A.CONTA, A.BALCO FROM DESCON A    WHERE    A.BALCO LIKE '3111%' ")
+            + entityFilter);
+        QSqlQuery cashBalance = file.prepare(
+            QStringLiteral("SELECT (SUM(B.CREDI)-SUM(B.DEBIT)) AS VALOR FROM ORDCAI B WHERE B.DTLAN <= ")
+            + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
+        bool cashFound = false;
+        qint64 total = 0;
+        while (cash.next()) {
+            cashFound = true;
+            cashBalance.bindValue(0, cash.value(0).toString());
+            file.execute(cashBalance);
+            if (cashBalance.next())
+                total += cents(cashBalance.value(0));
+        }
+        if (cashFound)
+            file.writeRecord(bankBalanceRecord(QString::fromLatin1(kContaCaixa), double(total) / 100,
+                                               file.decimalSeparator(), QStringLiteral("1")));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ExportFileBuilder> makeSaldoMensalFile()
+{
+    return std::make_unique<SaldoMensalFile>();
+}
+
+} // namespace kvbzu
