@@ -3,8 +3,10 @@
 #include "export/ExportRun.h"
 #include "export/files/BankAndJournalFiles.h"
 #include "export/files/BudgetStructureFiles.h"
+#include "export/files/CarryOverFiles.h"
 #include "export/files/RegisterFiles.h"
 #include "export/files/RelationshipFiles.h"
+#include "export/files/RevenueMovementFiles.h"
 
 namespace kvbzu {
 
@@ -23,6 +25,13 @@ void registerExportFileBuilders(ExportRun& run)
     run.setBuilder(11, makePrevisaoReceitaFile);
     run.setBuilder(12, makeAtualizacaoOrcamentariaFile);
     run.setBuilder(13, makeDecretosFile);
+    run.setBuilder(19, makeReceitaOrcamentariaFile);
+    run.setBuilder(20, makeReceitaExtraFile);
+    run.setBuilder(21, makeDespesaExtraFile);
+    run.setBuilder(22, makeRestosInscritosFile);
+    run.setBuilder(23, makeEstornoRestosFile);
+    run.setBuilder(24, makePagamentosRestosFile);
+    run.setBuilder(25, makeRetencaoRestosFile);
     run.setBuilder(26, makeConciliacaoBancariaFile);
     run.setBuilder(27, makeSaldoInicialFile);
     run.setBuilder(28, makeSaldoMensalFile);

@@ -1,0 +1,91 @@
+// Files 20 and 21, extra-budget revenue ("ReceitaExtra.txt") and expense
+// ("DespesaExtra.txt"): the month's receipts and payments summed per
+// extra-budget account of each entity; an account whose movements cancel out
+// is not sent.
+
+#include "export/files/RevenueMovementFiles.h"
+
+#include "export/RecordLayout.h"
+#include "export/files/AccountTypes.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)"},
+    {3, 21, 21, "type", "CampoTexto(1)"},
+    {4, 22, 37, "VAREC (file 20) or VAPAG (file 21)", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {5, 38, 43, "\"000000\"", "as is"},
+};
+
+// Writes one record per row of BALCO, EMPRESA and the summed amount.
+void writeExtraMovements(ExportFileContext& file, QSqlQuery& q)
+{
+    while (file.nextRow(q)) {
+        const double amount = q.value(2).toString().toDouble();
+        file.writeRecord(kLayout.record({
+            QStringLiteral("000000"),
+            CampoNumerico(CodigoContaEntidade(q.value(0).toString(), q.value(1).toString()), 14),
+            TipoMovimento(amount),
+            CampoNumerico(FormataValor(amount, 2, file.decimalSeparator()), 16),
+            QStringLiteral("000000"),
+        }));
+    }
+}
+
+QString period(const ExportFileContext& file, const char* column)
+{
+    const QString c = QString::fromLatin1(column);
+    return QStringLiteral(" AND (") + c + QStringLiteral(" >= ") + file.sDtIni() + QStringLiteral(" AND ") + c
+        + QStringLiteral(" <= ") + file.sDtFim() + QStringLiteral(") ");
+}
+
+class ReceitaExtraFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT B.BALCO, B.EMPRESA, SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN "
+                           "RECDIS B ON B.FICHA = A.FICHA  WHERE B.EXTRA = 'S' ")
+            + period(file, "A.DTLAN") + file.entityFilter(QStringLiteral("B.EMPRESA"))
+            + QStringLiteral(" GROUP BY B.BALCO, B.EMPRESA  HAVING SUM(A.VAREC) <> 0"));
+        writeExtraMovements(file, q);
+    }
+};
+
+class DespesaExtraFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT B.BALCO, B.EMPRESA, SUM(A.VAPAG) AS VAPAG  FROM VIEWVAPAG A  INNER JOIN "
+                           "DESDIS B ON B.FICHA = A.FICHA  WHERE B.EXTRA = 'S' ")
+            + period(file, "A.DTPAG") + file.entityFilter(QStringLiteral("B.EMPRESA"))
+            + QStringLiteral(" GROUP BY B.BALCO, B.EMPRESA  HAVING SUM(A.VAPAG) <> 0"));
+        writeExtraMovements(file, q);
+    }
+};
+
+} // namespace
+
+const RecordLayout& movimentoExtraLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeReceitaExtraFile()
+{
+    return std::make_unique<ReceitaExtraFile>();
+}
+
+std::unique_ptr<ExportFileBuilder> makeDespesaExtraFile()
+{
+    return std::make_unique<DespesaExtraFile>();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,100 @@
+// File 24, carry-over payments ("PagamentosRestos.txt"): the cheque split
+// entries of the month that pay commitments of earlier years, from bank
+// accounts and from cash accounts (trial-balance account 3111, sent with
+// twelve zeros as account and kind "1"), in commitment order, sign kept.
+
+#include "export/files/CarryOverFiles.h"
+
+#include "export/RecordLayout.h"
+#include "export/files/AccountTypes.h"
+#include "export/files/CommitmentFields.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "year of DATAE (year of origin)", "four digits"},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
+    {5, 23, 29, "ID (payment split entry)", "CampoNumerico(7)"},
+    {6, 30, 37, "DTLAN", "FormataData"},
+    {7, 38, 53, "VALOR, sign kept", "FormataValor(2 decimals), CampoNumericoSinal(16)"},
+    {8, 54, 65, "CONTA trimmed", "CampoNumerico(12)"},
+    {9, 66, 71, "CHEQN", "CampoNumerico(6)"},
+    {10, 72, 82, "eleven zeros", "CampoNumerico(\"0\", 11)"},
+    {11, 83, 85, "\"000\"", "CampoNumerico(\"0\", 3)"},
+    {12, 86, 91, "\"000000\"", "CampoNumerico(\"0\", 6)"},
+    {13, 92, 103, "twelve zeros", "CampoNumerico(\"0\", 12)"},
+    {14, 104, 105, "VINCODIGO_KVB", "CampoNumerico(2)"},
+    {15, 106, 106, "bank account kind: TipoContaBancaria(BALCO, CLASSZU)", "CampoTexto(1)"},
+    {16, 107, 112, "\"000000\"", "as is"},
+};
+
+// One of the two selections of the file: payments from bank accounts, or
+// from cash accounts with twelve zeros as account and classification "1".
+QString selection(const ExportFileContext& file, bool cash)
+{
+    return QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO_ANT FROM 2 FOR 5) AS CODLO, A.NEMPG, A.ID, A.DTLAN, "
+                          "A.VALOR, ")
+        + (cash ? QStringLiteral("CAST('000000000000' AS VARCHAR(12)) AS CONTA, D.BALCO, A.CHEQN, B.DATAE, "
+                                 "CAST('1' AS VARCHAR(2)), ")
+                : QStringLiteral("A.CONTA, D.BALCO, A.CHEQN, B.DATAE, D.CLASSZU, "))
+        + QStringLiteral(" CASE WHEN    A.NUMSUB = 0 THEN      (SELECT FIRST 1 G.DOCUM FROM DESPES G WHERE G.PKEMP = "
+                         "A.PKEMP)    ELSE      (SELECT FIRST 1 H.DOC FROM DESSUB H WHERE H.PKEMP = A.PKEMP)  END AS "
+                         "NRNOTA, V.VINCODIGO_KVB     FROM RATEIO_PAGAMENTO A        INNER JOIN DESPES B ON B.PKEMP = "
+                         "A.PKEMP        INNER JOIN DESDIS C ON C.FICHA = B.FICHA        INNER JOIN DESCON D ON "
+                         "A.CONTA = D.CONTA        INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO "
+                         "= B.VINCODIGO     WHERE         (A.DTLAN >= ")
+        + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim() + u')'
+        + file.entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral("    AND (C.BALCO LIKE '3211%') ")
+        + (cash ? QStringLiteral("    AND (D.BALCO LIKE '3111%') ")
+                : QStringLiteral("    AND (NOT D.BALCO LIKE '3111%' OR D.BALCO IS NULL) "));
+}
+
+class PagamentosRestosFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        QSqlQuery q = file.select(selection(file, false) + QStringLiteral(" UNION ALL ") + selection(file, true)
+                                  + QStringLiteral("ORDER BY 2"));
+        while (file.nextRow(q)) {
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                AnoData(q.value(8).toDate()),
+                CampoNumerico(q.value(0).toString(), 5),
+                CampoNumerico(q.value(1).toString(), 7),
+                CampoNumerico(q.value(2).toString(), 7),
+                FormataData(q.value(3).toDate()),
+                CampoNumericoSinal(FormataValor(q.value(4).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(q.value(5).toString().trimmed(), 12),
+                CampoNumerico(q.value(7).toString(), 6),
+                CampoNumerico(QStringLiteral("0"), 11),
+                CampoNumerico(QStringLiteral("0"), 3),
+                CampoNumerico(QStringLiteral("0"), 6),
+                CampoNumerico(QStringLiteral("0"), 12),
+                CampoNumerico(q.value(11).toString(), 2),
+                TipoContaBancaria(q.value(6).toString(), q.value(9).toString()),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& pagamentosRestosLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makePagamentosRestosFile()
+{
+    return std::make_unique<PagamentosRestosFile>();
+}
+
+} // namespace kvbzu

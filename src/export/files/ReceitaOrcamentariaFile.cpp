@@ -1,0 +1,70 @@
+// File 19, budget revenue ("ReceitaOrcamentaria.txt"): the month's receipts
+// summed per sub-paragraph revenue code, without sign, with the movement
+// type telling receipts from reductions.
+
+#include "export/files/RevenueMovementFiles.h"
+
+#include "export/RecordLayout.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 15, "revenue code, digits only", "SoNumeros, CampoTexto(9)"},
+    {3, 16, 16, "type", "CampoTexto(1)"},
+    {4, 17, 32, "VAREC", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {5, 33, 38, "\"000000\"", "as is"},
+};
+
+class ReceitaOrcamentariaFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10) AS CODRE, SUM(A.MES) AS VAREC "
+                           " FROM RECEITA_NIVEL(")
+            + file.sDtIni() + u',' + file.sDtFim()
+            + QStringLiteral(") A  INNER JOIN RECDIS R ON R.FICHA = A.FICHA  WHERE  R.EXTRA = 'N'  AND A.MES <> 0 ")
+            + file.entityFilter(QStringLiteral("R.EMPRESA"))
+            + QStringLiteral(" GROUP BY SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10)"));
+        while (file.nextRow(q)) {
+            const QString codre = q.value(0).toString();
+            const double varec = q.value(1).toString().toDouble();
+            // Deductions of revenue (codes 95 and 97) are always sent as receipts.
+            const QString type = codre.startsWith(QStringLiteral("97")) || codre.startsWith(QStringLiteral("95"))
+                ? QStringLiteral("1")
+                : TipoMovimento(varec);
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                SoNumeros(codre),
+                type,
+                CampoNumerico(FormataValor(varec, 2, file.decimalSeparator()), 16),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+QString TipoMovimento(double amount)
+{
+    return amount > 0 ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+const RecordLayout& receitaOrcamentariaLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeReceitaOrcamentariaFile()
+{
+    return std::make_unique<ReceitaOrcamentariaFile>();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,223 @@
+// File 22, carry-overs registered ("RestosInscritos.txt"): in January, every
+// commitment of earlier years still to be paid at the start of the year, with
+// the unit, function, programme and element it had in its year of origin and
+// its amounts still to pay, liquidated or not. In the other months the file
+// is written empty.
+
+#include "export/files/CarryOverFiles.h"
+
+#include "export/RecordLayout.h"
+#include "export/files/CommitmentFields.h"
+#include "export/files/RowLookup.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+#include <array>
+#include <utility>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "year of DATAE (year of origin)", "four digits"},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {4, 16, 17, "FUNCAO", "CampoNumerico(2)"},
+    {5, 18, 20, "SUBFUNCAO", "CampoNumerico(3)"},
+    {6, 21, 24, "PROGRAMA", "CampoNumerico(4)"},
+    {7, 25, 28, "PROJATIV", "CampoNumerico(4)"},
+    {8, 29, 34, "\"000000\"", "as is"},
+    {9, 35, 35, "CATEGORIA", "CampoNumerico(1)"},
+    {10, 36, 36, "GRUPO", "CampoNumerico(1)"},
+    {11, 37, 38, "MODALIDADE", "CampoNumerico(2)"},
+    {12, 39, 40, "ELEMENTO", "CampoNumerico(2)"},
+    {13, 41, 43, "\"999\"", "as is"},
+    {14, 44, 45, "bidding modality, one digit and a blank", "CampoTexto(2)"},
+    {15, 46, 54, "process number, nine zeros when empty", "ZerosEsquerda(9), CampoTexto(9)"},
+    {16, 55, 61, "NEMPG", "CampoNumerico(7)"},
+    {17, 62, 62, "commitment type (blank when empty)", "CampoTexto(1)"},
+    {18, 63, 70, "DATAE", "FormataData"},
+    {19, 71, 86, "VADEM", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {20, 87, 596, "history", "CampoTexto(510)"},
+    {21, 597, 610, "creditor document", "CampoTexto(14)"},
+    {22, 611, 611, "object type", "CampoTexto(1)"},
+    {23, 612, 613, "VINCODIGO_KVB", "as text"},
+    {24, 614, 629, "PROCESSADO", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {25, 630, 645, "NPROCESSADO", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {26, 646, 656, "authorizer CPF", "CampoTexto(11)"},
+    {27, 657, 665, "process number again (blanks when empty)", "CampoTexto(9)"},
+    {28, 666, 673, "\"00000000\"", "as is"},
+    {29, 674, 679, "\"000000\"", "as is"},
+};
+
+const QString kTipo = QStringLiteral("RESTOSINSCRITOS");
+
+// Bidding modality by the first text found inside LICIT; "9" when none.
+QString modalidadeLicitacao(const QString& licit)
+{
+    static const std::array<std::pair<const char*, const char*>, 8> kModalities{{
+        {"PREG", "0"},
+        {"CONCORR", "1"},
+        {"TOMADA", "2"},
+        {"CONVITE", "3"},
+        {"CONCURSO", "4"},
+        {"LEIL", "5"},
+        {"DISPENSA", "6"},
+        {"INEXI", "8"},
+    }};
+    for (const auto& [text, modality] : kModalities) {
+        if (licit.contains(QLatin1String(text)))
+            return QString::fromLatin1(modality);
+    }
+    return QStringLiteral("9");
+}
+
+// Commitment type from TPEM: ordinary, estimated or global; empty otherwise.
+QString tipoEmpenho(const QString& tpem)
+{
+    if (tpem == u"EX" || tpem == u"OR" || tpem == u"AD")
+        return QStringLiteral("1");
+    if (tpem == u"ES" || tpem == u"RD")
+        return QStringLiteral("2");
+    if (tpem == u"GL")
+        return QStringLiteral("3");
+    return QString();
+}
+
+QString amountField(const QVariant& value, QChar decimalSeparator)
+{
+    return CampoNumerico(FormataValor(value.toString().toDouble(), 2, decimalSeparator), 16);
+}
+
+class RestosInscritosFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        if (!file.period().isJanuary())
+            return;
+        QSqlQuery q = file.select(
+            QStringLiteral(
+                "SELECT DISTINCT D.CODLO_ANT, B.EMPRESA,     SUBSTRING(D.CODLO_ANT FROM 2 FOR 5) AS CODLO,     "
+                "SUBSTRING(D.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO,     SUBSTRING(D.CFPRO_ANT FROM 4 FOR 3) AS SUBFUNCAO,  "
+                "   SUBSTRING(D.CFPRO_ANT FROM 8 FOR 4) AS PROGRAMA,     SUBSTRING(D.CFPRO_ANT FROM 13 FOR 4) AS "
+                "PROJATIV,     SUBSTRING(D.CATEC_ANT FROM 1 FOR 1) AS CATEGORIA,     SUBSTRING(D.CATEC_ANT FROM 3 FOR "
+                "1) AS GRUPO,     SUBSTRING(D.CATEC_ANT FROM 5 FOR 2) AS MODALIDADE,     SUBSTRING(D.CATEC_ANT FROM 8 "
+                "FOR 2) AS ELEMENTO,     SUBSTRING(D.CATEC_ANT FROM 11 FOR 2) AS DESDOBRO,     D.LICIT, D.NUMLIC, "
+                "D.NEMPG, D.TPEM, D.DATAE,  F.INSMF, F.CODIF, V.VINCODIGO_KVB,     SUM(D.VADEM) AS VADEM,     "
+                "SUM(A.PROCESSADO) AS PROCESSADO,     SUM(A.NPROCESSADO) AS NPROCESSADO FROM CALCULA_APAGAR(")
+            + file.sDtIni()
+            + QStringLiteral(") A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP "
+                             " INNER JOIN DESFOR F ON F.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = "
+                             "B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO WHERE     (B.BALCO LIKE '3211%') AND (A.VADEM > "
+                             "0) ")
+            + file.entityFilter(QStringLiteral("B.EMPRESA"))
+            + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"));
+        // The unit's expense authorizer and the commitment's history, each
+        // with the row's value bound.
+        QSqlQuery authorizer = file.prepare(
+            QStringLiteral("SELECT FIRST 1 X.CPF AS \"AG_CPF\"        FROM KVBZU_AGENTEPOLITICO X         INNER JOIN "
+                           "KVBZU_ORDENADOR Z ON X.CODIGO = Z.CODIGO_AG         WHERE Z.UNIDADE = ?"));
+        QSqlQuery history = file.prepare(
+            QStringLiteral("SELECT FIRST 1 CAST(SUBSTRING(PRODU FROM 1 FOR 510) AS VARCHAR (510)) PRODU FROM DESPES "
+                           "WHERE NEMPG = ?"));
+
+        while (file.nextRow(q)) {
+            const QString codloAnt = q.value(0).toString();
+            const QString empresa = q.value(1).toString();
+            const QString codlo = q.value(2).toString();
+            const QString funcao = q.value(3).toString();
+            const QString subfuncao = q.value(4).toString();
+            const QString programa = q.value(5).toString();
+            const QString projativ = q.value(6).toString();
+            const QString categoria = q.value(7).toString();
+            const QString grupo = q.value(8).toString();
+            const QString modalidade = q.value(9).toString();
+            const QString elemento = q.value(10).toString();
+            const QString licit = q.value(12).toString();
+            const QString nempg = q.value(14).toString();
+            const QString insmf = q.value(17).toString();
+            const QString codif = q.value(18).toString();
+
+            authorizer.bindValue(0, codlo);
+            const std::optional<QVariant> agCpf = firstValue(file, authorizer);
+            const QString cpf = agCpf ? CampoNumerico(LimpaTexto(agCpf->toString()), 11) : QString();
+
+            QString process = NumeroProcesso(q.value(13).toString());
+            const bool payroll = ElementoFolhaPagamento(categoria, grupo, modalidade, elemento);
+
+            if (codloAnt.startsWith(QStringLiteral("99"))) {
+                file.finding(kTipo, nempg + u'/' + empresa,
+                             QStringLiteral("EMPENHO/ENTIDADE - UNIDADE ORÇAMENTÁRIA INVÁLIDA"),
+                             QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA > \"EMPENHOS\", ALTERE E CORRIJA A "
+                                            "UNIDADE ORÇAMENTÁRIA"));
+            } else {
+                if (!payroll && LimpaTexto(insmf).isEmpty())
+                    file.finding(kTipo, codif, QStringLiteral("CPF/CNPJ CREDOR INVALIDO"),
+                                 QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
+                if (LimpaTexto(cpf).trimmed().isEmpty())
+                    file.finding(kTipo, codlo, QStringLiteral("UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"),
+                                 QStringLiteral("INFORME NESSE MÓDULO NO MENU \"CADASTROS AUXILIARES\"> \"CADASTRO DE "
+                                                "ORDENADORES DE DESPESA\""));
+                if (funcao.isEmpty() || subfuncao.isEmpty() || programa.isEmpty() || projativ.isEmpty())
+                    file.finding(kTipo, nempg, QStringLiteral("EMPENHO - FUNCAO, SUB, PROG,PROJATIV IVALIDO"),
+                                 QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA > 7 > 9 (CLIQUE EM MANUTENCAO "
+                                                "TIPO)"));
+            }
+
+            const QString modality = modalidadeLicitacao(licit);
+            process = modality == u"9" || modality == u"6" ? QString() : CampoNumerico(process, 9);
+
+            history.bindValue(0, q.value(14));
+            const QString produ =
+                LimpaTexto(RemoveQuebraLinha(firstValue(file, history).value_or(QVariant()).toString()));
+
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                AnoData(q.value(16).toDate()),
+                CampoNumerico(codlo, 5),
+                CampoNumerico(funcao, 2),
+                CampoNumerico(subfuncao, 3),
+                CampoNumerico(programa, 4),
+                CampoNumerico(projativ, 4),
+                QStringLiteral("000000"),
+                CampoNumerico(categoria, 1),
+                CampoNumerico(grupo, 1),
+                CampoNumerico(modalidade, 2),
+                CampoNumerico(elemento, 2),
+                QStringLiteral("999"),
+                modality,
+                ZerosEsquerda(process, 9),
+                CampoNumerico(nempg, 7),
+                tipoEmpenho(q.value(15).toString().trimmed()),
+                FormataData(q.value(16).toDate()),
+                amountField(q.value(20), file.decimalSeparator()),
+                produ,
+                DocumentoCredor(payroll, insmf, codif),
+                TipoObjeto(grupo, elemento),
+                q.value(19).toString(),
+                amountField(q.value(21), file.decimalSeparator()),
+                amountField(q.value(22), file.decimalSeparator()),
+                cpf,
+                process,
+                QStringLiteral("00000000"),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& restosInscritosLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeRestosInscritosFile()
+{
+    return std::make_unique<RestosInscritosFile>();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,82 @@
+// File 25, retentions on carry-over payments ("RetencaoRestos.txt"): the
+// receipts of the month withheld from payments of commitments of earlier
+// years, summed per commitment, with the split entry of the withheld part
+// and the court's type of the retention.
+
+#include "export/files/CarryOverFiles.h"
+
+#include "export/RecordLayout.h"
+#include "export/files/CommitmentFields.h"
+#include "export/files/RowLookup.h"
+#include "util/funcoes_kvb.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "year of DATAE (year of origin)", "four digits"},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
+    {5, 23, 29, "payment entry ID", "CampoNumerico(7)"},
+    {6, 30, 45, "VAREC", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {7, 46, 47, "retention type", "CampoNumerico(2)"},
+    {8, 48, 53, "\"000000\"", "as is"},
+};
+
+class RetencaoRestosFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        const QString period = QStringLiteral(" AND (R.DTLAN >= ") + file.sDtIni() + QStringLiteral(" AND R.DTLAN <= ")
+            + file.sDtFim() + u')';
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO_ANT FROM 2 FOR 5) AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, "
+                           "SUM(A.VAREC) AS VAREC        FROM RECEIT A        INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                           "       LEFT JOIN DESDIS C ON C.FICHA = B.FICHA        LEFT JOIN RECDIS D ON D.FICHA = "
+                           "A.FICHA        WHERE            (A.DTLAN >= ")
+            + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim() + u')'
+            + file.entityFilter(QStringLiteral("C.EMPRESA"))
+            + QStringLiteral("       AND (C.BALCO LIKE  '3211%')        GROUP BY SUBSTRING(B.CODLO_ANT FROM 2 FOR 5), "
+                             "B.NEMPG, A.PKEMP, B.DATAE"));
+        // The split entry of the withheld part and the retention's revenue
+        // code, each with the row's commitment bound.
+        QSqlQuery withheld = file.prepare(QStringLiteral("SELECT R.ID FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = ?")
+                                          + period + QStringLiteral(" AND R.CHEQN = 'DESCONTO'"));
+        QSqlQuery revenueCode = file.prepare(
+            QStringLiteral("SELECT D.CODRE FROM RECEIT A LEFT JOIN RECDIS D ON D.FICHA = A.FICHA WHERE A.PKEMP = ?"));
+        while (file.nextRow(q)) {
+            withheld.bindValue(0, q.value(2));
+            const QString entry = firstValue(file, withheld).value_or(QVariant()).toString();
+            revenueCode.bindValue(0, q.value(2));
+            const QString codre = firstValue(file, revenueCode).value_or(QVariant()).toString();
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                AnoData(q.value(3).toDate()),
+                CampoNumerico(q.value(0).toString(), 5),
+                CampoNumerico(q.value(1).toString(), 7),
+                CampoNumerico(entry, 7),
+                CampoNumerico(FormataValor(q.value(4).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(TipoRetencao(codre), 2),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& retencaoRestosLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeRetencaoRestosFile()
+{
+    return std::make_unique<RetencaoRestosFile>();
+}
+
+} // namespace kvbzu
