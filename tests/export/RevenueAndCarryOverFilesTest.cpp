@@ -188,11 +188,11 @@ protected:
         db.sql(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_KVB) VALUES ('02', '001', '95')"));
         for (int entity : {1, 2})
             db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO, VINGRUPO, VINCODIGO) "
-                                  "VALUES (%1, %2, 'S', '0500100', '321101', '01', '001')")
+                                  "VALUES (%1, %2, 'S', '0050010', '321101', '01', '001')")
                        .arg(29 + entity)
                        .arg(entity));
         db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, BALCO, VINGRUPO, VINCODIGO) VALUES "
-                              "(40, 1, 'N', '0200100', '333903', '01', '001')"));
+                              "(40, 1, 'N', '0020010', '333903', '01', '001')"));
         db.sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (7, 'PAPELARIA', '12.345.678/0001-90')"));
         db.sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (8, 'JOSE', NULL)"));
         db.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, NOME) VALUES (1, '123.456.789-09', 'ANA')"));
@@ -240,16 +240,16 @@ protected:
 
 TEST_F(CarryOverFilesTest, CarryOversRegisteredInJanuaryWithTheirUnitOfOrigin)
 {
-    carryOver(1, 1234, 30, 7, "2011-05-10", "1500.50", "0200100", "04.122.0001.2001", "3.3.90.39.00",
+    carryOver(1, 1234, 30, 7, "2011-05-10", "1500.50", "0020010", "04.122.0001.2001", "3.3.90.39.00",
               "DISPENSA DE LICITAÇÃO", "12/11", "OR", QStringLiteral("Aquisição de\r\nmaterial"), "2011-06-01");
-    carryOver(2, 77, 30, 8, "2010-11-03", "200.00", "9900100", nullptr, "4.4.90.52.00", "TOMADA DE PRECOS", "3/10",
+    carryOver(2, 77, 30, 8, "2010-11-03", "200.00", "9990010", nullptr, "4.4.90.52.00", "TOMADA DE PRECOS", "3/10",
               "GL", QStringLiteral("Obra"));
-    carryOver(3, 88, 31, 8, "2011-12-20", "40.00", "0300100", "04.122.0001.2002", "3.1.90.11.00", "INEXIGIBILIDADE",
+    carryOver(3, 88, 31, 8, "2011-12-20", "40.00", "0030010", "04.122.0001.2002", "3.1.90.11.00", "INEXIGIBILIDADE",
               "5/11", "EX", QString());
     // A payment of part of it before the year began and a commitment of the
     // new year: neither is registered as carried over.
     db.sql(QStringLiteral("UPDATE DESPES SET DTPAG = '2011-12-30', VAPAG = 40 WHERE PKEMP = 3"));
-    carryOver(4, 5, 40, 7, "2012-01-02", "10.00", "0200100", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
+    carryOver(4, 5, 40, 7, "2012-01-02", "10.00", "0020010", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
               QStringLiteral("Novo"));
 
     const test::BuiltFile january = build(22, makeRestosInscritosFile(), 1);
@@ -304,7 +304,7 @@ TEST_F(CarryOverFilesTest, CarryOversRegisteredInJanuaryWithTheirUnitOfOrigin)
 
 TEST_F(CarryOverFilesTest, CreditorAndFunctionFindingsOfACarryOver)
 {
-    carryOver(1, 300, 30, 8, "2011-05-10", "10.00", "0200100", "04.122.0001", "3.3.90.39.00", "PREGAO", "1/11", "XX",
+    carryOver(1, 300, 30, 8, "2011-05-10", "10.00", "0020010", "04.122.0001", "3.3.90.39.00", "PREGAO", "1/11", "XX",
               QStringLiteral("Servico"));
     const test::BuiltFile january = build(22, makeRestosInscritosFile(), 1);
     const QList<QStringList> records = fields(january, restosInscritosLayout());
@@ -323,16 +323,16 @@ TEST_F(CarryOverFilesTest, CreditorAndFunctionFindingsOfACarryOver)
 
 TEST_F(CarryOverFilesTest, CancellationsOfCarryOvers)
 {
-    carryOver(1, 1234, 30, 7, "2011-05-10", "1500.50", "0200100", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
+    carryOver(1, 1234, 30, 7, "2011-05-10", "1500.50", "0020010", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
               QStringLiteral("Origem"));
-    carryOver(2, 77, 31, 7, "2010-11-03", "200.00", "0300100", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
+    carryOver(2, 77, 31, 7, "2010-11-03", "200.00", "0030010", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
               QStringLiteral("Origem"));
     db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM, CODLO_ANT, PRODU) VALUES "
-                          "(10, 1, 90, 30, '2012-03-10', -100.25, '0200100', 'Cancelado\r\npor prescrição')"));
+                          "(10, 1, 90, 30, '2012-03-10', -100.25, '0020010', 'Cancelado\r\npor prescrição')"));
     db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM, CODLO_ANT, PRODU) VALUES "
-                          "(11, 2, 91, 31, '2012-03-31', -50, '0300100', NULL)"));
+                          "(11, 2, 91, 31, '2012-03-31', -50, '0030010', NULL)"));
     db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, VADEM, CODLO_ANT, PRODU) VALUES "
-                          "(12, 1, 92, 30, '2012-04-01', -5, '0200100', 'Abril')"));
+                          "(12, 1, 92, 30, '2012-04-01', -5, '0020010', 'Abril')"));
 
     const QString z = QStringLiteral("000000");
     const QStringList first{z, "2011", "02001", "0001234", "0000090", "10032012", amount("0000000000100,25"),
@@ -347,11 +347,11 @@ TEST_F(CarryOverFilesTest, CancellationsOfCarryOvers)
 
 TEST_F(CarryOverFilesTest, PaymentsAndRetentionsOfCarryOvers)
 {
-    carryOver(1, 1234, 30, 7, "2011-05-10", "1500.50", "0200100", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
+    carryOver(1, 1234, 30, 7, "2011-05-10", "1500.50", "0020010", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
               QStringLiteral("Origem"));
-    carryOver(2, 2000, 30, 7, "2010-11-03", "200.00", "0300100", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
+    carryOver(2, 2000, 30, 7, "2010-11-03", "200.00", "0030010", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
               QStringLiteral("Origem"));
-    carryOver(3, 3000, 31, 7, "2011-02-01", "90.00", "0400100", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
+    carryOver(3, 3000, 31, 7, "2011-02-01", "90.00", "0040010", "04.122.0001.2001", "3.3.90.39.00", "", "", "OR",
               QStringLiteral("Origem"));
     // A commitment of the year paid the same month is no carry-over.
     db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, VINGRUPO, VINCODIGO, DATAE, VADEM) VALUES "
