@@ -305,11 +305,13 @@ TEST_F(CarryOverFilesTest, CarryOversRegisteredInJanuaryWithTheirUnitOfOrigin)
 TEST_F(CarryOverFilesTest, CreditorAndFunctionFindingsOfACarryOver)
 {
     carryOver(1, 300, 30, 8, "2011-05-10", "10.00", "0020010", "04.122.0001", "3.3.90.39.00", "PREGAO", "1/11", "XX",
-              QStringLiteral("Servico"));
+              QStringLiteral("Linha 1\r\n") + QString(600, u'a'));
     const test::BuiltFile january = build(22, makeRestosInscritosFile(), 1);
     const QList<QStringList> records = fields(january, restosInscritosLayout());
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].mid(13, 4), (QStringList{"0 ", "000012011", "0000300", " "}));
+    // The history is cut at 510 characters before its line break goes.
+    EXPECT_EQ(records[0][19], QStringLiteral("LINHA 1") + QString(501, u'A') + QStringLiteral("  "));
     EXPECT_EQ(records[0][20], QStringLiteral("00000000000008"));
     EXPECT_EQ(records[0][26], QStringLiteral("000012011"));
     EXPECT_EQ(findingTexts(january),
