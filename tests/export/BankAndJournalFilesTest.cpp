@@ -1,9 +1,13 @@
 #include "export/files/BankAndJournalFiles.h"
 #include "export/BuilderHarness.h"
+#include "export/ExportRun.h"
+#include "export/RunPrerequisites.h"
+#include "export/files/ExportFileBuilders.h"
 #include "support/Printers.h"
 
 #include "util/funcoes_kvb.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -97,7 +101,7 @@ protected:
     }
 
 private:
-    int sequence_ = 0;
+    int sequence_ = 100; // after the rows of the run prerequisites
 };
 
 TEST_F(BankAndJournalFilesTest, ReconciliationItemsOfTheMonthNumberedInFileOrder)
@@ -287,10 +291,12 @@ TEST_F(BankAndJournalFilesTest, EntryWithManyAccountsListsWhatFitsTheDescription
 }
 
 // A month without movement: the registers and accounts exist, the diary and
-// the bank have nothing in the month. Every file is written without error,
-// the balances from the opening movements, the others empty.
+// the bank have nothing in the month. The whole run goes through these files
+// without error: the balances come from the opening movements, the others
+// are empty and found nothing.
 TEST_F(BankAndJournalFilesTest, MonthWithoutMovement)
 {
+    test::addMarchRunPrerequisites(db, QStringLiteral("123.456.789-09"), QStringLiteral("2011-01-03"));
     account("1001", 1, "311201", nullptr, "200");
     account("9001", 1, "311101", nullptr, "15");
     chartAccount(1, "211100");
@@ -300,14 +306,38 @@ TEST_F(BankAndJournalFilesTest, MonthWithoutMovement)
     line(1, "2011-01-01", 1, 1, "211100", "15", "0");
     line(1, "2011-01-01", 1, 1, "311101", "0", "15");
 
-    const ExportSettings march = withInitialFiles(test::monthSettings(3));
-    EXPECT_TRUE(build(26, makeConciliacaoBancariaFile(), march).bytes.isEmpty());
-    EXPECT_EQ(build(27, makeSaldoInicialFile(), march).records, 2);
-    EXPECT_EQ(build(28, makeSaldoMensalFile(), march).bytes,
-              amounts("000000" "000000001001" "0000000000200,00" "1" "000000\r\n"
-              "000000" "000000000000" "0000000000015,00" "1" "000000\r\n"));
-    EXPECT_TRUE(build(29, makeLancamentoContabilFile(), march).bytes.isEmpty());
-    EXPECT_TRUE(build(30, makeLancamentoContabilItemFile(), march).bytes.isEmpty());
+    const QString out = db.folder() + QStringLiteral("saida/");
+    QDir().mkpath(out);
+    ExportSettings march = withInitialFiles(test::monthSettings(3));
+    march.unit = QStringLiteral("201001");
+    march.outputFolder = out;
+    test::RecordingMessageService messages;
+    Tdm dm(db.installation(), messages, [] {});
+    ExportObserver observer;
+    ExportRun run(dm, messages, observer);
+    registerExportFileBuilders(run);
+    const ExportRun::Outcome outcome = run.run(march, QStringLiteral("2011"));
+    EXPECT_TRUE(outcome == ExportRun::Outcome::Written || outcome == ExportRun::Outcome::WrittenWithFindings);
+
+    const auto contents = [&](const char* ending) {
+        QFile file(out + QStringLiteral("201001032011") + QString::fromLatin1(ending));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    };
+    const auto status = [&](const char* ending) {
+        for (const StatusRow& row : run.statusList().rows())
+            if (row.listName.endsWith(QString::fromLatin1(ending)))
+                return row.code;
+        return QString();
+    };
+    for (const char* empty : {"ConciliacaoBancaria.txt", "LancamentoContabil.txt", "LancamentoContabilItem.txt"}) {
+        EXPECT_EQ(contents(empty), QByteArray()) << empty;
+        EXPECT_EQ(status(empty), FileStatus::kNothing) << empty;
+    }
+    EXPECT_EQ(contents("SaldoInicial.txt"), amounts("000000" "000000001001" "0000000000200,00" "1" "000000\r\n"
+                                                    "000000" "000000000000" "0000000000015,00" "1" "000000\r\n"));
+    EXPECT_EQ(contents("SaldoMensal.txt"), contents("SaldoInicial.txt"));
+    EXPECT_EQ(status("SaldoInicial.txt"), FileStatus::kWritten);
+    EXPECT_EQ(status("SaldoMensal.txt"), FileStatus::kWritten);
 }
 
 } // namespace
