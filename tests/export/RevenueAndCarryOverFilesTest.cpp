@@ -28,12 +28,13 @@ QList<QStringList> fields(const test::BuiltFile& built, const RecordLayout& layo
     return records;
 }
 
-// An amount field as written under the decimal separator the export uses:
-// "0000000000150,25" with a comma, "0000000000015025" with a point.
+// An amount field as written under the decimal separator of the export's
+// amounts (the one FormataValor writes): "0000000000150,25" with a comma,
+// "0000000000015025" with a point.
 QString amount(const char* withComma)
 {
     const QString text = QString::fromLatin1(withComma);
-    if (workstationDecimalSeparator() == u',')
+    if (FormataValor(0.5, 2).contains(u','))
         return text;
     return text.startsWith(u'-') ? QStringLiteral("-0") + text.mid(1).remove(u',') : u'0' + QString(text).remove(u',');
 }
