@@ -242,12 +242,16 @@ TEST_F(DemoInstallationTest, HoldsTheMunicipalitysStructureAndAYearOfMovements)
                   12)
             << table;
     }
-    QSqlQuery suppliers = db.query(QStringLiteral("SELECT INSMF FROM DESFOR WHERE INSMF IS NOT NULL"));
+    // Every document passes its check digits but the two typed wrong on purpose.
+    QSqlQuery suppliers = db.query(QStringLiteral("SELECT INSMF, NOME FROM DESFOR WHERE INSMF IS NOT NULL"));
+    QStringList wrong;
     while (suppliers.next()) {
         const QString document = suppliers.value(0).toString();
-        EXPECT_TRUE(document.size() == 14 ? CpfValido(document) : document.size() == 18 && cnpjValid(document))
-            << document.toStdString();
+        if (!(document.size() == 14 ? CpfValido(document) : document.size() == 18 && cnpjValid(document)))
+            wrong.append(suppliers.value(1).toString());
     }
+    wrong.sort();
+    EXPECT_EQ(wrong, (QStringList{QStringLiteral("JOAQUIM PEREIRA DA COSTA"), QStringLiteral("MADEIREIRA SÃO JOSÉ LTDA")}));
 }
 
 TEST_F(DemoInstallationTest, PaymentsAreApportionedOneChequePerOrderAndTheBooksBalance)

@@ -1,6 +1,7 @@
 #include "db/demo/DemoDocuments.h"
 
 #include "db/demo/DemoRandom.h"
+#include "util/Cnpj.h"
 #include "util/Cpf.h"
 #include "util/funcoes_kvb.h"
 
@@ -48,20 +49,6 @@ QString joined(const QList<int>& digits)
     for (const int d : digits)
         text += QChar(u'0' + d);
     return text;
-}
-
-// A CNPJ check digit of the digits so far: weights 2 to 9 from the right,
-// repeated; 11 minus the remainder, 0 when that gives 10 or 11.
-int cnpjCheckDigit(const QList<int>& digits)
-{
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        sum += digits.at(i) * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int rest = sum % 11;
-    return rest < 2 ? 0 : 11 - rest;
 }
 
 } // namespace

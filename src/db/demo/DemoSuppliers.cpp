@@ -93,6 +93,17 @@ DemoSuppliers::DemoSuppliers(DemoContext& ctx) : ctx_(ctx)
     }
     for (int i = 0; i < 14; ++i)
         add({0, demoPersonName(r), demoCpf(r), city(), ctx.state, Kind::Person, {}});
+
+    // Two documents typed with a wrong check digit: a craftsman's CPF and a
+    // timber merchant's CNPJ.
+    QString wrongCnpj = stationer;
+    wrongCnpj.back() = QChar(u'0' + (wrongCnpj.back().digitValue() + 1) % 10);
+    for (const auto& [name, document] : {std::pair{QStringLiteral("JOAQUIM PEREIRA DA COSTA"), QStringLiteral("123.456.789-00")},
+                                         std::pair{QStringLiteral("MADEIREIRA SÃO JOSÉ LTDA"), wrongCnpj}}) {
+        add({0, name, document, ctx.town, ctx.state, Kind::Goods, {}});
+        pending_.append(int(ctx.suppliers.size()) - 1);
+        faulty_.append(pending_.last());
+    }
 }
 
 void DemoSuppliers::add(DemoSupplier supplier)

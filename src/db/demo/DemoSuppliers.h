@@ -8,8 +8,9 @@ class DemoContext;
 
 // The creditors the municipality pays (DESFOR): shops, service firms,
 // builders, equipment dealers, self-employed people, and the institutions
-// paid every month. Two faults are kept on purpose: a workshop registered
-// without its CNPJ, and a stationer registered twice.
+// paid every month. Some faults are kept on purpose: a workshop registered
+// without its CNPJ, a stationer registered twice, and a CPF and a CNPJ with a
+// wrong check digit.
 class DemoSuppliers {
 public:
     // Institutions, by what they are paid for.

@@ -7,6 +7,7 @@
 #include "export/files/RegisterFiles.h"
 #include "export/files/RelationshipFiles.h"
 #include "export/files/RevenueMovementFiles.h"
+#include "export/files/SuppliersAndReversalsFiles.h"
 
 namespace kvbzu {
 
@@ -37,6 +38,13 @@ void registerExportFileBuilders(ExportRun& run)
     run.setBuilder(28, makeSaldoMensalFile);
     run.setBuilder(29, makeLancamentoContabilFile);
     run.setBuilder(30, makeLancamentoContabilItemFile);
+    run.setBuilder(31, makeFornecedoresFile);
+    run.setBuilder(32, makeExcessoArrecadacaoFile);
+    run.setBuilder(33, makeLiquidacaoRestoEstornoFile);
+    run.setBuilder(34, makePagamentoEstornoFile);
+    run.setBuilder(35, makeLiquidacaoEstornoFile);
+    run.setBuilder(36, makeLiquidacaoRestoFile);
+    run.setBuilder(37, makePagamentoRestoEstornoFile);
     run.setBuilder(38, makeAgentePoliticoFile);
     run.setBuilder(39, makeOrdenadorFile);
     run.setBuilder(40, makeGestorFile);

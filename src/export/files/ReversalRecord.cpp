@@ -1,0 +1,49 @@
+#include "export/files/ReversalRecord.h"
+
+#include "export/files/SuppliersAndReversalsFiles.h"
+#include "util/funcoes_kvb.h"
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "year: of DTEMP (33, 34, 35) or the fiscal year (37)", "CampoTexto(4)"},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
+    {5, 23, 29, "NUMSUB (33, 34, 35) or ID (37)", "CampoNumerico(7)"},
+    {6, 30, 37, "DTLIQ (33, 35) or DTLAN (34, 37)", "FormataData"},
+    {7, 38, 53, "VALOR", "FormataValor, CampoNumerico(16); file 37 CampoNumericoSinal(16)"},
+    {8, 54, 203, "\"NADA INFORMADO\"", "CampoTexto(150)"},
+    {9, 204, 209, "\"000000\"", "as is"},
+};
+
+} // namespace
+
+const RecordLayout& reversalLayout()
+{
+    return kLayout;
+}
+
+QString reversalRecord(const ReversalValues& v)
+{
+    return kLayout.record({
+        QStringLiteral("000000"),
+        v.year,
+        CampoNumerico(v.codlo, 5),
+        CampoNumerico(v.nempg, 7),
+        CampoNumerico(v.parcel, 7),
+        FormataData(v.date),
+        v.signedAmount ? CampoNumericoSinal(v.amount, 16) : CampoNumerico(v.amount, 16),
+        QStringLiteral("NADA INFORMADO"),
+        QStringLiteral("000000"),
+    });
+}
+
+QString yearOf(const QDate& date)
+{
+    return date.isValid() ? QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0')) : QStringLiteral("1899");
+}
+
+} // namespace kvbzu

@@ -1,0 +1,27 @@
+#pragma once
+
+// The record shared by the reversal files (33, 34, 35 and 37): year, unit,
+// commitment, parcel or split entry, date, amount and the fixed history.
+
+#include <QDate>
+#include <QString>
+
+namespace kvbzu {
+
+struct ReversalValues {
+    QString year;      // four digits
+    QString codlo;     // unit code
+    QString nempg;     // commitment number
+    QString parcel;    // NUMSUB, or the split entry ID
+    QDate date;        // liquidation or payment date
+    QString amount;    // FormataValor text
+    bool signedAmount = false; // the amount keeps its minus sign
+};
+
+QString reversalRecord(const ReversalValues& values);
+
+// The year of a date as four digits; the empty date is day 0 of the date
+// scale, in 1899.
+QString yearOf(const QDate& date);
+
+} // namespace kvbzu
