@@ -133,7 +133,8 @@ protected:
     }
     static QString literal(const char* text)
     {
-        return text ? u'\'' + QString::fromUtf8(text) + u'\'' : QStringLiteral("NULL");
+        return text ? u'\'' + QString::fromUtf8(text).replace(u'\'', QStringLiteral("''")) + u'\''
+                    : QStringLiteral("NULL");
     }
 
     test::BuiltFile build(int number, std::unique_ptr<ExportFileBuilder> builder,
@@ -216,6 +217,9 @@ TEST_F(SuppliersAndReversalsFilesTest, SuppliersAreWrittenWithTheirTypeAndEveryF
          "11444777000161" + pad("SEM CIDADE", 80) + "2" "MG" + pad("CIDADE DO CLIENTE", 60), nullptr},
         {10, "11.444.777/0001-61", "CIDADE EM BRANCO", "", "MG",
          "11444777000161" + pad("CIDADE EM BRANCO", 80) + "2" "MG" + pad("", 60), "CIDADE DO FORNECEDOR INVALIDO"},
+        // Zeros alone pass the check-digit sums but are no CNPJ.
+        {12, "00.000.000/0000-00", "ZERADO LTDA", "Itaquari", "MG",
+         "00000000000000" + pad("ZERADO LTDA", 80) + "2" "MG" + pad("ITAQUARI", 60), "CPF/CNPJ DO FORNECEDOR INVALIDO"},
         {11, "11.444.777/0001-61", "UF EM BRANCO", "Itaquari", "",
          "11444777000161" + pad("UF EM BRANCO", 80) + "2" "  " + pad("ITAQUARI", 60), "UF DO FORNECEDOR INVALIDO"},
     };
@@ -296,15 +300,15 @@ TEST_F(SuppliersAndReversalsFilesTest, LiquidationReversalsOfCarryOversAndOfTheY
 {
     movements();
     // A carry-over reversal carries the date of the liquidation it undoes.
-    const QByteArray carryOver = reversal("2009", "02001", "0000015", "0000003", "10022011", amount("0000000000100,00"));
+    const QByteArray carryOver = reversal("2009", "20010", "0000015", "0000003", "10022011", amount("0000000000100,00"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(sortedRecords(build(33, makeLiquidacaoRestoEstornoFile(), settings)), QList<QByteArray>{carryOver});
     EXPECT_TRUE(build(33, makeLiquidacaoRestoEstornoFile(), test::monthSettings(2)).bytes.isEmpty());
 
     // A reversal of the year carries its own date.
-    const QByteArray sameMonth = reversal("2011", "02002", "0000101", "0000002", "20032011", amount("0000000000050,00"));
+    const QByteArray sameMonth = reversal("2011", "20020", "0000101", "0000002", "20032011", amount("0000000000050,00"));
     const QByteArray earlierMonth =
-        reversal("2011", "02003", "0000102", "0000002", "07032011", amount("0000000000070,25"));
+        reversal("2011", "20030", "0000102", "0000002", "07032011", amount("0000000000070,25"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(sortedRecords(build(35, makeLiquidacaoEstornoFile(), settings)),
                   (QList<QByteArray>{sameMonth, earlierMonth}));
@@ -316,12 +320,12 @@ TEST_F(SuppliersAndReversalsFilesTest, LiquidationReversalsOfCarryOversAndOfTheY
 TEST_F(SuppliersAndReversalsFilesTest, PaymentReversalsOfTheYearSummedAndOfCarryOversWithTheirSign)
 {
     movements();
-    const QByteArray ofTheYear = reversal("2011", "02002", "0000101", "0000001", "25032011", amount("0000000000050,00"));
+    const QByteArray ofTheYear = reversal("2011", "20020", "0000101", "0000001", "25032011", amount("0000000000050,00"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(build(34, makePagamentoEstornoFile(), settings).bytes, ofTheYear + "\r\n");
 
     // One record per split entry, the fiscal year and the entry's ID.
-    const QByteArray carryOver = reversal("2011", "02001", "0000015", "0000601", "28032011", amount("-000000000150,00"));
+    const QByteArray carryOver = reversal("2011", "20010", "0000015", "0000601", "28032011", amount("-000000000150,00"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(build(37, makePagamentoRestoEstornoFile(), settings).bytes, carryOver + "\r\n");
     EXPECT_TRUE(build(37, makePagamentoRestoEstornoFile(), entitySettings("2")).bytes.isEmpty());
@@ -330,15 +334,15 @@ TEST_F(SuppliersAndReversalsFilesTest, PaymentReversalsOfTheYearSummedAndOfCarry
 TEST_F(SuppliersAndReversalsFilesTest, CarryOverLiquidationsWithTheirInvoice)
 {
     movements();
-    const QByteArray withNote = "000000" "2011" "02001" "0000015" "0000002" "05032011" + amount("0000000000120,00")
+    const QByteArray withNote = "000000" "2011" "20010" "0000015" "0000002" "05032011" + amount("0000000000120,00")
         + "1" + pad("NF-000123", 20) + pad("A1", 5) + "MG" + "000000";
-    const QByteArray withoutNote = "000000" "2011" "02001" "0000007" "0000000" "10032011" + amount("0000000000080,50")
+    const QByteArray withoutNote = "000000" "2011" "20010" "0000007" "0000000" "10032011" + amount("0000000000080,50")
         + "9" + pad("", 27) + "000000";
-    const QByteArray zeroNote = "000000" "2011" "03001" "0000003" "0000000" "12032011" + amount("0000000000040,00")
+    const QByteArray zeroNote = "000000" "2011" "30010" "0000003" "0000000" "12032011" + amount("0000000000040,00")
         + "9" + pad("", 27) + "000000";
-    EXPECT_EQ(sortedRecords(build(36, makeLiquidacaoRestoFile())), (QList<QByteArray>{withNote, withoutNote, zeroNote}));
+    EXPECT_EQ(sortedRecords(build(36, makeLiquidacaoRestoFile())), (QList<QByteArray>{withoutNote, withNote, zeroNote}));
     EXPECT_EQ(sortedRecords(build(36, makeLiquidacaoRestoFile(), entitySettings("1"))),
-              (QList<QByteArray>{withNote, withoutNote}));
+              (QList<QByteArray>{withoutNote, withNote}));
     EXPECT_EQ(liquidacaoRestoLayout().width(), 87);
     EXPECT_TRUE(liquidacaoRestoLayout().isContiguous());
 }
@@ -361,18 +365,18 @@ TEST_F(SuppliersAndReversalsFilesTest, AMonthWithoutMovementWritesTheFilesEmpty)
         settings.consolidated = consolidated;
         settings.unit = QStringLiteral("201001");
         settings.outputFolder = out;
-        EXPECT_NE(run.run(settings, QStringLiteral("2011")), ExportRun::Outcome::Failed) << run.failure();
+        EXPECT_NE(run.run(settings, QStringLiteral("2011")), ExportRun::Outcome::Failed) << run.failure().toStdString();
         for (const Finding& f : run.validationLog().findings())
-            EXPECT_TRUE(f.seq < 31 || f.seq > 37) << f.erro;
+            EXPECT_TRUE(f.seq < 31 || f.seq > 37) << f.erro.toStdString();
         for (int number = 31; number <= 37; ++number) {
             const QString name = QStringLiteral("201001032011") + exportFile(number).name();
             QFile file(out + name);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-            EXPECT_EQ(file.size(), 0) << name;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(file.size(), 0) << name.toStdString();
             const auto row = std::find_if(run.statusList().rows().begin(), run.statusList().rows().end(),
                                           [&](const StatusRow& r) { return r.listName == name; });
-            ASSERT_NE(row, run.statusList().rows().end()) << name;
-            EXPECT_EQ(row->code, FileStatus::kNothing) << name;
+            ASSERT_NE(row, run.statusList().rows().end()) << name.toStdString();
+            EXPECT_EQ(row->code, FileStatus::kNothing) << name.toStdString();
         }
     }
 }

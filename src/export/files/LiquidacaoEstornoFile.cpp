@@ -5,9 +5,6 @@
 #include "export/files/SuppliersAndReversalsFiles.h"
 
 #include "export/files/ReversalRecord.h"
-#include "util/funcoes_kvb.h"
-
-#include <QVariant>
 
 namespace kvbzu {
 
@@ -28,17 +25,8 @@ public:
             + QStringLiteral(")  AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL)  AND (A.VADEM < 0)  AND (B.EXTRA = "
                              "'N') ")
             + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" GROUP BY 1,2,3,4,5"));
-        while (file.nextRow(q)) {
-            // DTLIQ is the reversal's own date.
-            file.writeRecord(reversalRecord({
-                yearOf(q.value(1).toDate()),
-                q.value(0).toString(),
-                q.value(2).toString(),
-                q.value(3).toString(),
-                q.value(4).toDate(),
-                FormataValor(q.value(5).toString().toDouble(), 2, file.decimalSeparator()),
-            }));
-        }
+        // DTLIQ is the reversal's own date.
+        writeReversals(file, q, {1, 0, 2, 3, 4, 5});
     }
 };
 

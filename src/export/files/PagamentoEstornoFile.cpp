@@ -5,9 +5,6 @@
 #include "export/files/SuppliersAndReversalsFiles.h"
 
 #include "export/files/ReversalRecord.h"
-#include "util/funcoes_kvb.h"
-
-#include <QVariant>
 
 namespace kvbzu {
 
@@ -29,16 +26,7 @@ public:
                              "NULL) ")
             + file.entityFilter(QStringLiteral("C.EMPRESA"))
             + QStringLiteral(" GROUP BY B.DATAE, SUBSTRING(C.CODLO FROM 2 FOR 5), A.NEMPG, A.NUMSUB, A.DTLAN"));
-        while (file.nextRow(q)) {
-            file.writeRecord(reversalRecord({
-                yearOf(q.value(0).toDate()),
-                q.value(1).toString(),
-                q.value(2).toString(),
-                q.value(3).toString(),
-                q.value(4).toDate(),
-                FormataValor(q.value(5).toString().toDouble(), 2, file.decimalSeparator()),
-            }));
-        }
+        writeReversals(file, q, {0, 1, 2, 3, 4, 5});
     }
 };
 

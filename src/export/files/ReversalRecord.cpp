@@ -1,7 +1,10 @@
 #include "export/files/ReversalRecord.h"
 
+#include "export/ExportFileContext.h"
 #include "export/files/SuppliersAndReversalsFiles.h"
 #include "util/funcoes_kvb.h"
+
+#include <QVariant>
 
 namespace kvbzu {
 
@@ -39,6 +42,20 @@ QString reversalRecord(const ReversalValues& v)
         QStringLiteral("NADA INFORMADO"),
         QStringLiteral("000000"),
     });
+}
+
+void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColumns& c)
+{
+    while (file.nextRow(rows)) {
+        file.writeRecord(reversalRecord({
+            yearOf(rows.value(c.dtemp).toDate()),
+            rows.value(c.codlo).toString(),
+            rows.value(c.nempg).toString(),
+            rows.value(c.numsub).toString(),
+            rows.value(c.date).toDate(),
+            FormataValor(rows.value(c.valor).toString().toDouble(), 2, file.decimalSeparator()),
+        }));
+    }
 }
 
 QString yearOf(const QDate& date)

@@ -4,9 +4,12 @@
 // commitment, parcel or split entry, date, amount and the fixed history.
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 
 namespace kvbzu {
+
+class ExportFileContext;
 
 struct ReversalValues {
     QString year;      // four digits
@@ -19,6 +22,20 @@ struct ReversalValues {
 };
 
 QString reversalRecord(const ReversalValues& values);
+
+// Where a reversal statement of the year's or a carry-over's commitments
+// (files 33, 34, 35) holds each value of the record.
+struct ReversalColumns {
+    int dtemp;  // date of the commitment: the year of origin
+    int codlo;
+    int nempg;
+    int numsub;
+    int date;
+    int valor;
+};
+
+// One record per row of the statement, its amount without sign.
+void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColumns& columns);
 
 // The year of a date as four digits; the empty date is day 0 of the date
 // scale, in 1899.
