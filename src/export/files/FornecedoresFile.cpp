@@ -7,6 +7,7 @@
 #include "export/files/SuppliersAndReversalsFiles.h"
 
 #include "export/RecordLayout.h"
+#include "export/files/CommitmentFields.h"
 #include "util/Cnpj.h"
 #include "util/Cpf.h"
 #include "util/funcoes_kvb.h"
@@ -96,10 +97,9 @@ public:
                              q.value(3).toString(), q.value(4).toString()};
             checkSupplier(file, s);
 
-            const QString document = LimpaTexto(s.insmf).isEmpty() ? LimpaTexto(s.codif) : s.insmf;
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(document, 14),
+                DocumentoCredor(false, s.insmf, s.codif),
                 LimpaTexto(s.nome),
                 personType(s.insmf),
                 LimpaTexto(s.uf),

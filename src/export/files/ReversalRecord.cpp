@@ -1,6 +1,7 @@
 #include "export/files/ReversalRecord.h"
 
 #include "export/ExportFileContext.h"
+#include "export/files/CommitmentFields.h"
 #include "export/files/SuppliersAndReversalsFiles.h"
 #include "util/funcoes_kvb.h"
 
@@ -48,7 +49,7 @@ void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColu
 {
     while (file.nextRow(rows)) {
         file.writeRecord(reversalRecord({
-            yearOf(rows.value(c.dtemp).toDate()),
+            AnoData(rows.value(c.dtemp).toDate()),
             rows.value(c.codlo).toString(),
             rows.value(c.nempg).toString(),
             rows.value(c.numsub).toString(),
@@ -56,11 +57,6 @@ void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColu
             FormataValor(rows.value(c.valor).toString().toDouble(), 2, file.decimalSeparator()),
         }));
     }
-}
-
-QString yearOf(const QDate& date)
-{
-    return date.isValid() ? QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0')) : QStringLiteral("1899");
 }
 
 } // namespace kvbzu

@@ -37,8 +37,4 @@ struct ReversalColumns {
 // One record per row of the statement, its amount without sign.
 void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColumns& columns);
 
-// The year of a date as four digits; the empty date is day 0 of the date
-// scale, in 1899.
-QString yearOf(const QDate& date);
-
 } // namespace kvbzu
