@@ -35,9 +35,7 @@ public:
             QStringLiteral("SELECT (COALESCE(SUM(B.CREDI),0)- COALESCE(SUM(B.DEBIT),0)) AS VALOR FROM ORDCAI B WHERE "
                            "B.DTLAN <= ")
             + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
-        bool bankFound = false;
         while (file.nextRow(banks)) {
-            bankFound = true;
             const QString conta = banks.value(0).toString();
             bankBalance.bindValue(0, conta);
             file.execute(bankBalance);
@@ -45,7 +43,7 @@ public:
             file.writeRecord(bankBalanceRecord(conta, balance, file.decimalSeparator(),
                                                TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
         }
-        if (!bankFound)
+        if (!file.rowFound())
             return;
 
         QSqlQuery cash = file.select(
