@@ -2,7 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
-#include "config/Installation.h"
+#include "config/InstallationLookup.h"
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
 #include "export/ExportRun.h"
@@ -91,10 +91,10 @@ int runExportCommand(const QStringList& arguments)
     }
 
     ConsoleMessageService messages;
-    const Installation installation =
-        parser.isSet(install) ? Installation(parser.value(install)) : Installation::ofRunningProgram();
     bool terminate = false;
     try {
+        const Installation installation =
+            parser.isSet(install) ? Installation(parser.value(install)) : InstallationLookup::ofRunningProgram().find();
         Tdm dm(installation, messages, [&terminate] { terminate = true; });
         const ClientRecord client = dm.readClientRecord();
         const ProgramParameters parameters = ProgramParameters::of(installation);

@@ -1,3 +1,4 @@
+#include "app/ProgramVersion.h"
 #include "cli/AnnexCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/DemoCommand.h"
@@ -21,7 +22,8 @@ const char* const kUsage =
     "  export  gera os arquivos do MORVEX de um mês\n"
     "  annex   gera um anexo municipal em PDF e/ou JSON\n"
     "\n"
-    "  kvbzu-cli COMANDO --help   mostra as opções do comando\n";
+    "  kvbzu-cli COMANDO --help   mostra as opções do comando\n"
+    "  kvbzu-cli --version        mostra a versão do programa\n";
 
 } // namespace
 
@@ -39,6 +41,10 @@ int main(int argc, char* argv[])
     if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h") {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? kvbzu::kUsageExit : 0;
+    }
+    if (args.first() == u"--version") {
+        std::printf("kvbzu-cli %s\n", qPrintable(kvbzu::programVersion()));
+        return 0;
     }
     if (args.first() == u"demo")
         return kvbzu::runDemoCommand(args.mid(1));

@@ -1,6 +1,5 @@
 #include "config/Installation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace kvbzu {
@@ -14,11 +13,6 @@ Installation::Installation(QString folder) : folder_(QDir::toNativeSeparators(st
 {
     if (!folder_.endsWith(QDir::separator()))
         folder_ += QDir::separator();
-}
-
-Installation Installation::ofRunningProgram()
-{
-    return Installation(QCoreApplication::applicationDirPath());
 }
 
 QString Installation::RetornaCaminho(const QString& key) const

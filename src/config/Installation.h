@@ -8,14 +8,12 @@
 namespace kvbzu {
 
 // The program's folder, where Vora.ini, Duzevoz.ini, the help file and the
-// validation log sit next to the program. Normally the folder of the running
-// executable; the command line may name another one.
+// validation log sit next to the program. The folder of the running
+// executable, or for an installed program the folder its configuration
+// names (InstallationLookup); the command line may name another one.
 class Installation {
 public:
     explicit Installation(QString folder);
-
-    // The folder of the running executable.
-    static Installation ofRunningProgram();
 
     // Folder path ending with the native separator.
     const QString& folder() const { return folder_; }

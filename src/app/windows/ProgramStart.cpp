@@ -4,14 +4,19 @@
 #include "app/LaunchGuard.h"
 #include "app/windows/DialogMessageService.h"
 #include "app/windows/PackageInformationWindow.h"
+#include "app/windows/ProgramIcon.h"
 #include "app/windows/TDMImg.h"
+#include "config/InstallationLookup.h"
 #include "db/Tdm.h"
 #include "export/windows/ExportWindowEntry.h"
 #include "mappings/windows/RelationshipWindowEntries.h"
 #include "registers/windows/RegisterWindowEntries.h"
+#include "util/Error.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <optional>
 
 namespace kvbzu {
 
@@ -35,6 +40,8 @@ int runProgram(const QStringList& arguments)
         packages.exec();
     }
     QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("kvbzu"));
 
     DialogMessageService messages;
     if (!launch.accepted) {
@@ -42,11 +49,19 @@ int runProgram(const QStringList& arguments)
         return 1;
     }
 
+    std::optional<Installation> installation;
+    try {
+        installation.emplace(InstallationLookup::ofRunningProgram().find());
+    } catch (const Error& e) {
+        messages.error(e.message());
+        return 1;
+    }
+
     // A termination request (the fiscal year's database is missing) ends the
     // program as soon as the message loop runs; one made before it starts
     // ends it right after the main window appeared.
     bool terminationRequested = false;
-    Tdm dm(Installation::ofRunningProgram(), messages, [&terminationRequested] {
+    Tdm dm(*installation, messages, [&terminationRequested] {
         terminationRequested = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });

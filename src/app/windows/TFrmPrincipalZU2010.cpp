@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 
@@ -79,7 +80,10 @@ TFrmPrincipalZU2010::TFrmPrincipalZU2010(Tdm& dm, const QString& userName, QWidg
     buttonOf(MainChildWindow::Anexos)->setEnabled(false);
     connectCommands();
 
-    // The frame always opens maximized, on 800-pixel-wide screens as on any other.
+    // The frame always opens maximized, on 800-pixel-wide screens as on any
+    // other. Where no window manager maximizes it, it takes the screen's
+    // available area itself.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
