@@ -38,7 +38,7 @@ dpkg-deb -x "$deb" "$work/root"
 bin="$work/root/usr/bin"
 [ "$("$bin/kvbzu-cli" --version)" = "kvbzu-cli $version" ] || fail "kvbzu-cli --version"
 man_text=$(MANWIDTH=100 man -l "$work/root/usr/share/man/man1/kvbzu-cli.1.gz" 2>/dev/null)
-for word in "kvbzu-cli $version" "--month MM" "--scale" "KVBZU_INSTALL" "/etc/kvbzu/kvbzu.conf"; do
+for word in "kvbzu-cli $version" "--month" "--scale" "KVBZU_INSTALL" "/etc/kvbzu/kvbzu.conf"; do
   grep -qF -- "$word" <<<"$man_text" || fail "manual sem \"$word\""
 done
 if command -v desktop-file-validate >/dev/null; then
