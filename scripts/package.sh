@@ -4,7 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-bash scripts/build.sh
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build --parallel "$(nproc)" --target kvbzu2010 kvbzu-cli kvbzu-desktop-files
 (cd build && cpack -G DEB -B "$PWD/package" >/dev/null)
 cp build/package/kvbzu_*.deb .
 ls kvbzu_*.deb

@@ -4,19 +4,24 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMdiArea>
+#include <QSplitter>
 #include <QStringList>
 #include <QWidget>
 
 namespace kvbzu::test {
 
-// True when `w` lies in the scrolling view of a list, grid or scroll area
-// below `top`: such controls are reached by scrolling. The MDI frame's view
-// does not count: its maximized child must fit it.
-inline bool insideScrollingView(const QWidget* w, const QWidget* top)
+// True when `w` is out of sight by design below `top`: in the scrolling view
+// of a list, grid or scroll area (reached by scrolling), or in a pane its
+// splitter has collapsed (opened by dragging the splitter or by the window).
+// The MDI frame's view does not count: its maximized child must fit it.
+inline bool hiddenByDesign(const QWidget* w, const QWidget* top)
 {
-    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
-        const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
-        if (area && area->viewport() == p && !qobject_cast<const QMdiArea*>(area))
+    for (const QWidget* p = w; p && p != top; p = p->parentWidget()) {
+        const QWidget* holder = p->parentWidget();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(holder);
+        if (p != w && area && area->viewport() == p && !qobject_cast<const QMdiArea*>(area))
+            return true;
+        if (qobject_cast<const QSplitter*>(holder) && (p->width() == 0 || p->height() == 0))
             return true;
     }
     return false;
@@ -29,7 +34,7 @@ inline QStringList cutOffControls(const QWidget& window)
 {
     QStringList found;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(&window) || insideScrollingView(w, &window))
+        if (w->isWindow() || !w->isVisibleTo(&window) || hiddenByDesign(w, &window))
             continue;
         const QString name = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
                                                             w->objectName());

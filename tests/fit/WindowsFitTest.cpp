@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -93,6 +94,9 @@ TEST_F(WindowsFitTest, EveryWorkWindowFitsTheMainWindow)
             << rectText(child->geometry()).toStdString() << " no quadro de "
             << rectText(window->mdiArea()->viewport()->rect()).toStdString();
         expectFitsScreen(*window);
+        // KVBZU_SCREENSHOT_DIR=<folder> saves a picture of each, for looking at the layouts.
+        if (const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR"); !folder.isEmpty())
+            window->grab().save(QDir(folder).filePath(QStringLiteral("fit-%1.png").arg(QString::fromLatin1(name))));
     }
 }
 
