@@ -7,7 +7,7 @@
 #include "app/MainWindowTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
-#include "config/Installation.h"
+#include "config/InstallationLookup.h"
 #include "db/Tdm.h"
 #include "reports/engine/ReportPdf.h"
 #include "util/Error.h"
@@ -165,11 +165,11 @@ int runAnnexCommand(const QStringList& arguments)
     options.byEntity = parser.isSet(byEntity);
 
     ConsoleMessageService messages;
-    const Installation installation =
-        parser.isSet(install) ? Installation(parser.value(install)) : Installation::ofRunningProgram();
     try {
         if (entry->notice)
             throw AnnexStopped(*entry->notice);
+        const Installation installation =
+            parser.isSet(install) ? Installation(parser.value(install)) : InstallationLookup::ofRunningProgram().find();
         Tdm dm(installation, messages, [] {});
         const AnnexClient client = AnnexClient::read(dm);
         dm.MEXER = client.mexer;
