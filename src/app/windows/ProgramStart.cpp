@@ -9,6 +9,7 @@
 #include "config/InstallationLookup.h"
 #include "db/Tdm.h"
 #include "export/windows/ExportWindowEntry.h"
+#include "mappings/windows/MappingWindowEntries.h"
 #include "mappings/windows/RelationshipWindowEntries.h"
 #include "registers/windows/RegisterWindowEntries.h"
 #include "util/Error.h"
@@ -29,6 +30,7 @@ std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& us
     connectRegisterWindows(*mainWindow, dm);
     connectRelationshipWindows(*mainWindow, dm);
     connectAnnexWindow(*mainWindow, dm);
+    connectMappingWindows(*mainWindow, dm);
     return mainWindow;
 }
 
