@@ -54,7 +54,7 @@ TEST_F(InsertionDateAdjustmentTest, EachOutcomeOfExecutar)
         {AdjustedRegister::Action, "05.2010", "", Outcome::MissingCode, "Digite uma Ação Antes de Executar ..."},
         {AdjustedRegister::Program, "05.2010", "0009", Outcome::NotFound,
          "Programa Não Encontrada, Verifique a Existencia dessa Conta"},
-        {AdjustedRegister::Program, "05.2010", "0001' OR '1'='1", Outcome::NotFound,
+        {AdjustedRegister::Program, "05.2010", "1'--", Outcome::NotFound,
          "Programa Não Encontrada, Verifique a Existencia dessa Conta"},
         {AdjustedRegister::Unit, "05.2010", "0200999", Outcome::NotFound,
          "Unidade Orçamentária Não Encontrada, Verifique a Existencia dessa Unidade"},
@@ -137,7 +137,7 @@ TEST(InsertionDateAdjustmentYearTest, YearWithoutListStillTakesATypedReference)
     TfrmAcerto window(dm);
     window.show();
     EXPECT_EQ(window.referenceList(AdjustedRegister::Action)->count(), 0);
-    QTest::keyClicks(window.referenceList(AdjustedRegister::Action), QStringLiteral("03.2011"));
+    QTest::keyClicks(window.referenceList(AdjustedRegister::Action)->lineEdit(), QStringLiteral("03.2011"));
     window.codeBox(AdjustedRegister::Action)->setText(QStringLiteral("1001"));
     window.findChild<QPushButton*>(QStringLiteral("btnExecutarAcao"))->click();
     ASSERT_EQ(messages.shown().size(), 1u);

@@ -61,14 +61,16 @@ TEST_F(LinkSearchTest, DialogListsTheTreeAndReturnsTheChosenLink)
     ASSERT_TRUE(tree && onlyUsed);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pesquisa de Vínculos"));
     EXPECT_TRUE(onlyUsed->isChecked());
+    // 003/001 is used, but its group has no row: only the list of every link shows it.
     EXPECT_EQ(nodes(*tree), QStringList({"001   RECURSOS PROPRIOS", "  001 001   GERAL", "002   EDUCACAO",
                                          "  002 010   FUNDEB 60", "  002 011   FUNDEB 40"}));
     EXPECT_TRUE(tree->topLevelItem(0)->font(0).bold());
     EXPECT_EQ(tree->topLevelItem(0)->background(0).color(), QColor(51, 98, 115));
 
     onlyUsed->click();
-    EXPECT_EQ(tree->topLevelItemCount(), 2) << "003 has no group row, so the inner join drops it";
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
     EXPECT_TRUE(nodes(*tree).contains(QStringLiteral("  001 002   SEM USO")));
+    EXPECT_TRUE(nodes(*tree).contains(QStringLiteral("  003 001   CONVENIO")));
 
     // A click on a group chooses its first link.
     const QRect groupRect = tree->visualItemRect(tree->topLevelItem(1));
