@@ -164,7 +164,7 @@ TEST(MainWindowTest, MenuCaptionsSeparatorsAndUnbuiltEntriesDisabled)
 
     const auto button = [&](const char* name) { return window->findChild<QAbstractButton*>(QString::fromLatin1(name)); };
     EXPECT_TRUE(button("btnGerarArquivos")->isEnabled());
-    EXPECT_FALSE(button("btnAnexos")->isEnabled());
+    EXPECT_TRUE(button("btnAnexos")->isEnabled());
     EXPECT_TRUE(button("btnAjuda")->isEnabled());
     EXPECT_EQ(button("btnGerarArquivos")->toolTip(), QStringLiteral("Gerar Arquivos para o MORVEX"));
     EXPECT_EQ(button("btnAnexos")->toolTip(), QStringLiteral("Impressão dos Anexos"));

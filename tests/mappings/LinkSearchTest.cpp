@@ -3,6 +3,7 @@
 #include "mappings/LinkFixture.h"
 #include "mappings/LinkSearch.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"
+#include "support/Printers.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -92,17 +93,22 @@ TEST_F(LinkSearchTest, DialogListsTheTreeAndReturnsTheChosenLink)
 
 TEST_F(LinkSearchTest, OkWithoutAChoiceExplainsAndStaysOpen)
 {
-    TFrmPesquisaVinculo dialog(dm);
     test::whenModal<TFrmPesquisaVinculo>([](TFrmPesquisaVinculo* shown) {
         shown->findChild<QTreeWidget*>(QStringLiteral("tvVinculos"))->setCurrentItem(nullptr);
         shown->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         EXPECT_TRUE(shown->isVisible());
         shown->findChild<QPushButton*>(QStringLiteral("btnVoltar"))->click();
     });
-    EXPECT_EQ(MostraComFundo(dialog), kModalCancel);
+    EXPECT_EQ(chooseApplicationLink(dm, nullptr), std::nullopt);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown().front().caption, QStringLiteral("Atenção"));
     EXPECT_EQ(messages.shown().front().text, QStringLiteral("Clique duas vezes sobre o grupo e escolha o vínculo!"));
+
+    test::whenModal<TFrmPesquisaVinculo>([](TFrmPesquisaVinculo* shown) {
+        shown->selectLink(QStringLiteral("002"), QStringLiteral("010"));
+        shown->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    EXPECT_EQ(chooseApplicationLink(dm, nullptr), std::make_pair(QStringLiteral("002"), QStringLiteral("010")));
 }
 
 } // namespace

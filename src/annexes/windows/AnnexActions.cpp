@@ -7,6 +7,7 @@
 #include "app/windows/TFrmPrincipalZU2010.h"
 #include "app/windows/Tfrmaguarde.h"
 #include "db/Tdm.h"
+#include "mappings/windows/TFrmPesquisaVinculo.h"
 #include "reports/windows/ReportPreview.h"
 
 #include <memory>
@@ -49,6 +50,7 @@ void connectAnnexWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
     auto memory = std::make_shared<AnnexMemory>();
     mainWindow.connectChildWindow(MainChildWindow::Anexos, [&dm, memory]() -> QWidget* {
         AnnexWindowServices services;
+        services.pickLink = [&dm](QWidget* parent) { return chooseApplicationLink(dm, parent); };
         services.preview = [&dm](QWidget* parent, const ReportDocument& document) {
             ReportPreview preview(document, dm.messages(), parent);
             preview.exec();

@@ -134,4 +134,15 @@ bool TFrmPesquisaVinculo::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+std::optional<std::pair<QString, QString>> chooseApplicationLink(Tdm& dm, QWidget* parent)
+{
+    TFrmPesquisaVinculo search(dm, parent);
+    if (MostraComFundo(search) != kModalOk)
+        return std::nullopt;
+    const auto link = search.chosenLink();
+    if (!link)
+        return std::nullopt;
+    return std::make_pair(link->group, link->code);
+}
+
 } // namespace kvbzu

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QTreeWidgetItem;
 
@@ -49,5 +50,9 @@ private:
     std::unique_ptr<Ui::TFrmPesquisaVinculo> ui;
     Tdm& dm_;
 };
+
+// Shows the link search over a backdrop; the group and code of the link
+// chosen with "Ok", nothing when the search was left with "Voltar".
+std::optional<std::pair<QString, QString>> chooseApplicationLink(Tdm& dm, QWidget* parent);
 
 } // namespace kvbzu
