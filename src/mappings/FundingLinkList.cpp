@@ -1,7 +1,6 @@
 #include "mappings/FundingLinkList.h"
 
 #include "db/Tdm.h"
-#include "util/funcoes_kvb.h"
 
 #include <QSqlQuery>
 
@@ -40,19 +39,14 @@ QString FundingLinkList::text(int row, const QString& field) const
 
 CourtCodeState FundingLinkList::courtCodeState(int row) const
 {
-    const QString code = text(row, kCourtCode);
-    if (code.trimmed().isEmpty())
-        return CourtCodeState::Empty;
-    if (reference_ && !reference_->find(SoNumeros(code)))
-        return CourtCodeState::NotInTable;
-    return CourtCodeState::Known;
+    return courtCodeStateOf(text(row, kCourtCode), reference_);
 }
 
 QString FundingLinkList::courtCodeHeader(int row) const
 {
-    if (!reference_ || row < 0 || row >= dataset_.recordCount())
+    if (row < 0 || row >= dataset_.recordCount())
         return QString();
-    const auto match = reference_->find(SoNumeros(text(row, kCourtCode)));
+    const auto match = referenceRowOf(text(row, kCourtCode), reference_);
     return match ? QString(17, u' ') + match->description : QString();
 }
 

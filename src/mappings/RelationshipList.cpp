@@ -205,21 +205,30 @@ void RelationshipList::rollBack()
         dm_.Conexao().rollback();
 }
 
-CourtCodeState RelationshipList::courtCodeState(int row) const
+CourtCodeState courtCodeStateOf(const QString& code, const std::optional<CodeTable>& reference)
 {
-    const QString code = text(row, kCourtCode);
     if (code.trimmed().isEmpty())
         return CourtCodeState::Empty;
-    if (reference_ && !reference_->find(SoNumeros(code)))
+    if (reference && !reference->find(SoNumeros(code)))
         return CourtCodeState::NotInTable;
     return CourtCodeState::Known;
 }
 
+std::optional<CodeTable::Row> referenceRowOf(const QString& code, const std::optional<CodeTable>& reference)
+{
+    return reference ? reference->find(SoNumeros(code)) : std::nullopt;
+}
+
+CourtCodeState RelationshipList::courtCodeState(int row) const
+{
+    return courtCodeStateOf(text(row, kCourtCode), reference_);
+}
+
 QString RelationshipList::courtCodeHeader(int row) const
 {
-    if (!reference_ || row < 0 || row >= dataset_.recordCount())
+    if (row < 0 || row >= dataset_.recordCount())
         return QString();
-    const auto match = reference_->find(SoNumeros(text(row, kCourtCode)));
+    const auto match = referenceRowOf(text(row, kCourtCode), reference_);
     return match ? QString(17, u' ') + match->code + QStringLiteral("  ") + match->description : QString();
 }
 

@@ -31,6 +31,11 @@ enum class CourtCodeState {
     NotInTable, // the table is there and has no row with the code's digits
 };
 
+// How a court code stands against a reference table (none: not checked).
+CourtCodeState courtCodeStateOf(const QString& code, const std::optional<CodeTable>& reference);
+// The reference row of a court code, found by the code's digits.
+std::optional<CodeTable::Row> referenceRowOf(const QString& code, const std::optional<CodeTable>& reference);
+
 // The list of the relationship window in one mode: the accounts with their
 // court code (BALCO_KVB) and export mark (EXP_KVB), the mode's reference
 // table when its file is in TABDEF, and every command of the window that
