@@ -6,10 +6,16 @@
 #include "registers/windows/DateFieldEdit.h"
 
 #include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace kvbzu;
 
@@ -186,6 +192,76 @@ TEST_F(InsertionDateListTest, EmptyChartOpensAnEmptyList)
     click(window, "btnAlterarTodas");
     click(window, "btnSalvar");
     EXPECT_EQ(texts(), QStringList{kSaved});
+}
+
+} // namespace
+
+namespace {
+
+// A second workstation that changes a bank account in a transaction of its
+// own and ends it after a while, on a connection of its own thread.
+class OtherWorkstation {
+public:
+    OtherWorkstation(const test::TestDatabase& db, const QString& statement)
+    {
+        std::future<void> ready = locked_.get_future();
+        thread_ = std::thread([this, location = db.databaseLocation(), statement] {
+            {
+                QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), kName);
+                connection.setDatabaseName(location);
+                connection.setUserName(test::TestDatabase::credentials().user);
+                connection.setPassword(test::TestDatabase::credentials().password);
+                connection.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+                EXPECT_TRUE(connection.open());
+                connection.transaction();
+                EXPECT_TRUE(QSqlQuery(connection).exec(statement));
+                locked_.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                connection.commit();
+                connection.close();
+            }
+            QSqlDatabase::removeDatabase(kName);
+        });
+        ready.wait();
+    }
+    ~OtherWorkstation() { thread_.join(); }
+
+private:
+    static inline const QString kName = QStringLiteral("otherWorkstation");
+    std::promise<void> locked_;
+    std::thread thread_;
+};
+
+TEST(InsertionDateLockTest, RowChangedByAnotherWorkstationIsExplainedAndTheDatesStayTyped)
+{
+    if (!test::TestDatabase::serverTestsEnabled())
+        GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
+    test::TestDatabase db(QStringLiteral("2010"), test::TestDatabase::Mode::Server);
+    db.sql(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
+    db.sql(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, DT_INSERIR) VALUES ('000123', 1, '2010-02-10')"));
+    test::RecordingMessageService messages;
+    int terminations = 0;
+    Tdm dm(db.installation(), messages, [&terminations] { ++terminations; });
+    insertionDateSaveMemory(InsertionDateListKind::BankAccounts) = 0;
+    InsertionDateList list(dm, InsertionDateListKind::BankAccounts);
+    list.open();
+    ASSERT_TRUE(list.changeAll(QDate(2010, 4, 1)));
+
+    {
+        OtherWorkstation other(db, QStringLiteral("UPDATE DESCON SET RECUR = 'OUTRO' WHERE CONTA = '000123'"));
+        // The save waits for the other workstation's transaction, which then wins.
+        EXPECT_FALSE(list.save());
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("update conflicts with concurrent update")))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(list.dataset().changeCount(), 1);
+    EXPECT_EQ(list.dataset().value(0, list.dataset().fieldIndex(QStringLiteral("DT_INSERIR"))).toDate(), QDate(2010, 4, 1));
+    QSqlQuery q = db.sql(QStringLiteral("SELECT DT_INSERIR, RECUR FROM DESCON WHERE CONTA = '000123'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDate(), QDate(2010, 2, 10));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("OUTRO"));
+    EXPECT_FALSE(dm.Conexao().inTransaction());
 }
 
 } // namespace

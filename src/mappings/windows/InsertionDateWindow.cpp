@@ -68,6 +68,8 @@ InsertionDateWindow::InsertionDateWindow(Tdm& dm, InsertionDateListKind kind, QW
     ui->Grid->setModel(grid_);
     ui->Grid->setItemDelegate(new InsertionDateDelegate(ui->Grid, list_.dataset()));
     ui->Grid->verticalHeader()->hide();
+    ui->Grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    ui->Grid->setWordWrap(false);
     ui->Grid->horizontalHeader()->setStretchLastSection(true);
     ui->Grid->setColumnWidth(0, 90);
     ui->Grid->setColumnWidth(1, 110);

@@ -32,6 +32,8 @@ TFMorveEntidade::TFMorveEntidade(Tdm& dm, QWidget* parent)
     ui->Grid->setModel(grid);
     GridRowDelegate::install(ui->Grid);
     ui->Grid->verticalHeader()->hide();
+    ui->Grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    ui->Grid->setWordWrap(false);
     ui->Grid->setColumnWidth(0, 70);
     ui->Grid->setColumnWidth(1, 380);
     ui->Grid->horizontalHeader()->setStretchLastSection(true);

@@ -36,6 +36,8 @@ TFrmRelacionarFonte::TFrmRelacionarFonte(Tdm& dm, QWidget* parent)
         return list_.courtCodeState(row);
     }));
     ui->Grid->verticalHeader()->hide();
+    ui->Grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    ui->Grid->setWordWrap(false);
     ui->Grid->horizontalHeader()->setStretchLastSection(true);
     ui->Grid->setColumnWidth(0, 90);
     ui->Grid->setColumnWidth(1, 90);
