@@ -10,6 +10,7 @@ if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build build --parallel "$(nproc)" --target kvbzu2010 kvbzu-cli kvbzu-desktop-files
-(cd build && cpack -G DEB -B "$PWD/package" >/dev/null)
+mkdir -p build/package
+(cd build && cpack -G DEB -B "$PWD/package" >package/cpack.log 2>&1) || { cat build/package/cpack.log >&2; exit 1; }
 cp build/package/kvbzu_*.deb .
 ls kvbzu_*.deb
