@@ -1,0 +1,63 @@
+#include "annexes/AnnexRegistry.h"
+#include "annexes/windows/AnnexActions.h"
+#include "annexes/windows/TfrmAnexosKVB.h"
+#include "app/MainWindowTexts.h"
+#include "db/Tdm.h"
+#include "db/demo/DemoInstallation.h"
+#include "reports/windows/ReportPreview.h"
+#include "support/RecordingMessageService.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kvbzu;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+// KVBZU_SCREENSHOT_DIR=<folder> saves the selection window after Annex IV
+// of March was run on the demo installation, and the preview it showed.
+TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
+{
+    const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
+    QTemporaryDir dir;
+    DemoInstallation(DemoOptions{dir.path()}).install();
+    test::RecordingMessageService messages;
+    Tdm dm(Installation(dir.path()), messages, [] {});
+    dm.MEXER = dm.readClientRecord().fiscalYear;
+    dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+
+    std::optional<ReportDocument> shown;
+    AnnexWindowServices services;
+    services.preview = [&shown](QWidget*, const ReportDocument& document) { shown = document; };
+    AnnexMemory memory;
+    TfrmAnexosKVB window(dm, services);
+    connectAnnexActions(window, memory);
+    window.resize(1000, 560);
+    window.show();
+    window.CBMES()->setCurrentIndex(2);
+    window.lstMunicipaisClick(3);
+    settle();
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("annex-selection.png"))));
+
+    ASSERT_TRUE(shown.has_value());
+    ReportPreview preview(*shown, messages);
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 1100);
+    preview.show();
+    settle();
+    EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QStringLiteral("annex-iv-preview.png"))));
+}
+
+} // namespace
