@@ -118,6 +118,25 @@ QMap<int, AnnexMoney> FinancialStatementValues::sumsByMonth(const QString& sql, 
     return byMonth;
 }
 
+RowValues FinancialStatementValues::periodSums(const QString& selectFrom, const QString& dateColumn,
+                                               const std::function<QString(QVariantList&)>& conditions)
+{
+    const auto periodSum = [&](bool monthOnly) {
+        QVariantList values;
+        QString sql = selectFrom + QStringLiteral(" WHERE ") + dateColumn;
+        if (monthOnly) {
+            sql += QStringLiteral(" BETWEEN ? AND ?");
+            values << selection_.DtIni << selection_.DtFim;
+        } else {
+            sql += QStringLiteral(" <= ?");
+            values << selection_.DtFim;
+        }
+        sql += conditions(values);
+        return sum(sql, values);
+    };
+    return {periodSum(true), periodSum(false)};
+}
+
 RowValues FinancialStatementValues::monthAndToDate(const QMap<int, AnnexMoney>& byMonth) const
 {
     RowValues result;
@@ -160,21 +179,12 @@ RowValues FinancialStatementValues::balance(const StatementRowSpec& row, Stateme
 // condition.
 RowValues FinancialStatementValues::extraReceipts(const StatementRowSpec& row)
 {
-    const auto receipts = [&](bool fromStart) {
-        QVariantList values;
-        QString sql = QStringLiteral("SELECT SUM(CAST(RECEIT.VAREC AS NUMERIC(14,2))) FROM RECEIT "
-                                     "INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA WHERE ");
-        if (fromStart) {
-            sql += QStringLiteral("RECEIT.DTLAN BETWEEN ? AND ?");
-            values << selection_.DtIni << selection_.DtFim;
-        } else {
-            sql += QStringLiteral("RECEIT.DTLAN <= ?");
-            values << selection_.DtFim;
-        }
-        sql += row.balcoCondition + filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values);
-        return sum(sql, values);
-    };
-    return {receipts(true), receipts(false)};
+    return periodSums(QStringLiteral("SELECT SUM(CAST(RECEIT.VAREC AS NUMERIC(14,2))) FROM RECEIT "
+                                     "INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
+                      QStringLiteral("RECEIT.DTLAN"), [&](QVariantList& values) {
+                          return row.balcoCondition
+                                 + filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values);
+                      });
 }
 
 // Budget commitments of each month still unpaid at the end of that month:
@@ -288,21 +298,12 @@ RowValues FinancialStatementValues::otherMonthsPayments(bool annulments)
 // Payments of remains to pay: the extra-budget allocations of balco 3211.
 RowValues FinancialStatementValues::remainsPaid()
 {
-    const auto paid = [&](bool fromStart) {
-        QVariantList values;
-        QString sql = QStringLiteral("SELECT SUM(CAST(P.VAPAG AS NUMERIC(14,2))) FROM VIEWVAPAG P "
-                                     "INNER JOIN DESDIS ON DESDIS.FICHA = P.FICHA WHERE ");
-        if (fromStart) {
-            sql += QStringLiteral("P.DTPAG BETWEEN ? AND ?");
-            values << selection_.DtIni << selection_.DtFim;
-        } else {
-            sql += QStringLiteral("P.DTPAG <= ?");
-            values << selection_.DtFim;
-        }
-        sql += QStringLiteral(" AND DESDIS.EXTRA = 'S' AND DESDIS.BALCO LIKE '3211%'") + filters(QStringLiteral("P"), QStringLiteral("DESDIS.EMPRESA"), values);
-        return sum(sql, values);
-    };
-    return {paid(true), paid(false)};
+    return periodSums(QStringLiteral("SELECT SUM(CAST(P.VAPAG AS NUMERIC(14,2))) FROM VIEWVAPAG P "
+                                     "INNER JOIN DESDIS ON DESDIS.FICHA = P.FICHA"),
+                      QStringLiteral("P.DTPAG"), [&](QVariantList& values) {
+                          return QStringLiteral(" AND DESDIS.EXTRA = 'S' AND DESDIS.BALCO LIKE '3211%'")
+                                 + filters(QStringLiteral("P"), QStringLiteral("DESDIS.EMPRESA"), values);
+                      });
 }
 
 // Intra-budget revenue: the first origin (N2) of the revenue-by-level
@@ -327,22 +328,12 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
 // Budget revenue received on the revenue codes of the row.
 RowValues FinancialStatementValues::budgetRevenue(const StatementRowSpec& row)
 {
-    const auto received = [&](bool fromStart) {
-        QVariantList values;
-        QString sql = QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
-                                     "WHERE ");
-        if (fromStart) {
-            sql += QStringLiteral("RECEIT.DTLAN BETWEEN ? AND ?");
-            values << selection_.DtIni << selection_.DtFim;
-        } else {
-            sql += QStringLiteral("RECEIT.DTLAN <= ?");
-            values << selection_.DtFim;
-        }
-        sql += QStringLiteral(" AND ") + likeAny(QStringLiteral("RECDIS.CODRE"), row.codes)
-               + filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values);
-        return sum(sql, values);
-    };
-    return {received(true), received(false)};
+    return periodSums(
+        QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
+        QStringLiteral("RECEIT.DTLAN"), [&](QVariantList& values) {
+            return QStringLiteral(" AND ") + likeAny(QStringLiteral("RECDIS.CODRE"), row.codes)
+                   + filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values);
+        });
 }
 
 // Budget expenditure on the function codes of the row: paid, or committed
@@ -351,21 +342,12 @@ RowValues FinancialStatementValues::budgetExpenditure(const StatementRowSpec& ro
 {
     const QString functions = QStringLiteral(" AND ") + likeAny(QStringLiteral("DESDIS.CFPRO"), row.codes);
     if (basis_ == AnnexOptions::Basis::Paga) {
-        const auto paid = [&](bool fromStart) {
-            QVariantList values;
-            QString sql = QStringLiteral("SELECT SUM(P.VAPAG) FROM VIEWVAPAG P INNER JOIN DESPES ON DESPES.PKEMP = P.PKEMP "
-                                         "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE ");
-            if (fromStart) {
-                sql += QStringLiteral("P.DTPAG BETWEEN ? AND ?");
-                values << selection_.DtIni << selection_.DtFim;
-            } else {
-                sql += QStringLiteral("P.DTPAG <= ?");
-                values << selection_.DtFim;
-            }
-            sql += functions + filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), values);
-            return sum(sql, values);
-        };
-        return {paid(true), paid(false)};
+        return periodSums(QStringLiteral("SELECT SUM(P.VAPAG) FROM VIEWVAPAG P INNER JOIN DESPES ON DESPES.PKEMP = P.PKEMP "
+                                         "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"),
+                          QStringLiteral("P.DTPAG"), [&](QVariantList& values) {
+                              return functions
+                                     + filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), values);
+                          });
     }
     QVariantList monthValues{selection_.DtIni, selection_.DtFim};
     QString month = QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "

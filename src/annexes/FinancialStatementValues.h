@@ -6,6 +6,8 @@
 #include "annexes/FinancialStatementRows.h"
 
 #include <QMap>
+
+#include <functional>
 #include <QString>
 #include <QVariantList>
 
@@ -64,6 +66,11 @@ private:
     AnnexMoney sum(const QString& sql, const QVariantList& values);
     // Month number (first column) to sum (second column).
     QMap<int, AnnexMoney> sumsByMonth(const QString& sql, const QVariantList& values);
+    // One sum over the period (date from DtIni to DtFim) and to date (date up
+    // to DtFim); `conditions` adds what follows the date condition and binds
+    // its values.
+    RowValues periodSums(const QString& selectFrom, const QString& dateColumn,
+                         const std::function<QString(QVariantList&)>& conditions);
     // The reference month's value and the sum of all months up to it.
     RowValues monthAndToDate(const QMap<int, AnnexMoney>& byMonth) const;
 
