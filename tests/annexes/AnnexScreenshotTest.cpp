@@ -53,6 +53,7 @@ TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
 
     ASSERT_TRUE(shown.has_value());
     ReportPreview preview(*shown, messages);
+    preview.openAtActualSize();
     preview.setWindowState(Qt::WindowNoState);
     preview.resize(1000, 1100);
     preview.show();

@@ -53,6 +53,7 @@ void connectAnnexWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
         services.pickLink = [&dm](QWidget* parent) { return chooseApplicationLink(dm, parent); };
         services.preview = [&dm](QWidget* parent, const ReportDocument& document) {
             ReportPreview preview(document, dm.messages(), parent);
+            preview.openAtActualSize();
             preview.exec();
         };
         auto* window = new TfrmAnexosKVB(dm, services);

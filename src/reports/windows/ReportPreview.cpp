@@ -81,7 +81,10 @@ void ReportPreview::showPage(int page)
 void ReportPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    preview_->fitToWidth();
+    if (actualSize_)
+        preview_->setZoomFactor(1.0);
+    else
+        preview_->fitToWidth();
     updatePageControls();
 }
 

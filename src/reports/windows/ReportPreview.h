@@ -33,6 +33,8 @@ public:
     // Writes the report to a PDF file (what "Salvar PDF" does once the file is
     // chosen); an error is shown to the user.
     void saveAsPdf(const QString& path);
+    // Opens at 100 % zoom instead of the page's width.
+    void openAtActualSize() { actualSize_ = true; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +50,7 @@ private:
     MessageService& messages_;
     QPrinter printer_;
     QPrintPreviewWidget* preview_;
+    bool actualSize_ = false;
 };
 
 } // namespace kvbzu
