@@ -22,7 +22,15 @@ AnnexMoney AnnexMoney::fromVariant(const QVariant& value)
         return value.value<AnnexMoney>();
     if (value.isNull() || (value.metaType().id() == QMetaType::QString && value.toString().trimmed().isEmpty()))
         return {};
-    const std::optional<DecimalValue> exact = DecimalValue::fromVariant(value);
+    std::optional<DecimalValue> exact = DecimalValue::fromVariant(value);
+    if (!exact && value.metaType().id() == QMetaType::QString) {
+        // The database driver writes large sums in exponent notation
+        // ("7.54e+08"); read them as a number and take its shortest exact form.
+        bool ok = false;
+        const double number = value.toString().trimmed().toDouble(&ok);
+        if (ok)
+            exact = DecimalValue::fromVariant(QVariant(number));
+    }
     if (!exact)
         throw Error(QStringLiteral("Valor não numérico: %1").arg(value.toString()));
     // Four decimals, rounded half away from zero, read back digit by digit.

@@ -68,6 +68,7 @@ TEST(AnnexMoneyTest, ExactFourDecimalsRoundedHalfAwayFromZero)
         {QVariant(0.285), "0.285"},
         {QVariant(), "0"},
         {QVariant(QStringLiteral("123456789012.3456")), "123456789012.3456"},
+        {QVariant(QStringLiteral("7.54e+08")), "754000000"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(AnnexMoney::fromVariant(value).toText(), QString::fromLatin1(text)) << text;
