@@ -16,7 +16,7 @@ constexpr double kSignatureGap = 14;
 } // namespace
 
 AnnexFrame::AnnexFrame(const AnnexData& data, AnnexPageSetup setup)
-    : data_(data), definition_(setup.size, setup.orientation, QMarginsF(kMargin, kMargin, kMargin, kMargin))
+    : data_(data), linkLabel_(setup.linkLabel), definition_(setup.size, setup.orientation, QMarginsF(kMargin, kMargin, kMargin, kMargin))
 {
     definition_.setTitle(data.headerText(FrameLabel::Anexo));
     definition_.setNoDataMessage(QStringLiteral("Não há dados para emitir o relatório."));
@@ -25,7 +25,7 @@ AnnexFrame::AnnexFrame(const AnnexData& data, AnnexPageSetup setup)
 ReportBand& AnnexFrame::pageHeader(double columnHeadingHeight)
 {
     const double w = width();
-    const bool hasLinkLine = data_.header.contains(FrameLabel::Vinculo);
+    const bool hasLinkLine = data_.header.contains(linkLabel_);
     headingTop_ = hasLinkLine ? 35 : 30;
     ReportBand& header = definition_.pageHeader(headingTop_ + columnHeadingHeight);
 
@@ -47,7 +47,7 @@ ReportBand& AnnexFrame::pageHeader(double columnHeadingHeight)
         t->size(10).bold().align(Qt::AlignHCenter);
     const double entityTop = hasLinkLine ? 27 : 22;
     if (hasLinkLine) {
-        if (ReportText* t = label(FrameLabel::Vinculo, {0, 22, w, 4.5}))
+        if (ReportText* t = label(linkLabel_, {0, 22, w, 4.5}))
             t->size(8).align(Qt::AlignHCenter);
     }
     if (ReportText* t = label(FrameLabel::Entidade, {0, entityTop, w * 0.6, 5}))

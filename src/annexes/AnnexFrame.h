@@ -14,6 +14,9 @@ namespace kvbzu {
 struct AnnexPageSetup {
     QPageSize::PageSizeId size = QPageSize::Letter;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // The header label printed as the link line under the title, when the
+    // data hold it (Annex III names it ppvinc).
+    QString linkLabel = QStringLiteral("ppVinc");
 };
 
 // The report frame every annex is drawn in. The page header carries, top to
@@ -61,6 +64,7 @@ public:
 
 private:
     const AnnexData& data_;
+    QString linkLabel_;
     ReportDefinition definition_;
     double headingTop_ = 0;
 };

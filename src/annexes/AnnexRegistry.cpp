@@ -1,5 +1,6 @@
 #include "annexes/AnnexRegistry.h"
 
+#include "annexes/AnalyticalStatement.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatement.h"
 
@@ -60,6 +61,7 @@ QList<AnnexEntry> buildEntries()
                               "RPPS)")),
     };
     // Each built annex plugs in here, one line per annex.
+    plug(entries, QStringLiteral("III"), computeAnnexIII, layOutAnnexIII);
     plug(entries, QStringLiteral("IV"), computeAnnexIV, layOutAnnexIV);
     return entries;
 }

@@ -1,8 +1,11 @@
 #include "annexes/windows/AnnexActions.h"
 
 #include "annexes/AnnexRegistry.h"
+#include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
+#include "app/windows/MostraComFundo.h"
 #include "app/windows/DialogMessageService.h"
 #include "app/windows/TFrmPrincipalZU2010.h"
 #include "app/windows/Tfrmaguarde.h"
@@ -34,6 +37,21 @@ void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOpt
 void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
 {
     // Each annex with a question or a window of its own sets its entry here.
+    window.setAction(2, [](TfrmAnexosKVB& w) {
+        // Annex III asks for its printing option in a window of its own.
+        TFrmAnexo_III_Novo options([&w](int option) {
+            AnnexOptions chosen;
+            chosen.option = option;
+            try {
+                previewAnnex(w, *findAnnex(QStringLiteral("III")), chosen, true);
+            } catch (const AnnexStopped& stopped) {
+                w.dm().messages().show(stopped.userMessage());
+            } catch (const Error& error) {
+                w.dm().messages().error(error.message());
+            }
+        }, &w);
+        MostraComFundo(options);
+    });
     window.setAction(3, [&memory](TfrmAnexosKVB& w) {
         // Annex IV asks for the expenditure basis, remembered for the next runs.
         const MessageAnswer answer =
