@@ -45,7 +45,8 @@ ReportDocument layOutAnnexIII(const AnnexData& data)
     setup.linkLabel = QStringLiteral("ppvinc");
     AnnexFrame frame(data, setup);
 
-    headings(frame.pageHeader(9), frame.headingTop());
+    ReportBand& header = frame.pageHeader(9);
+    headings(header, frame.headingTop());
 
     ReportBand& detail = frame.definition().detail(3.6);
     detail.field({0.5, 0, kCodeWidth - 0.5, 3.6}, QStringLiteral("BALCO")).size(6.5);

@@ -176,3 +176,22 @@ TEST(PrintedAccountCodeTest, CutsSyntheticCodesAfterTheLastNonZeroDigit)
 }
 
 } // namespace
+
+#include "annexes/windows/TFrmAnexo_III_Novo.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+TEST(TFrmAnexo_III_NovoTest, PrintHandsOverTheChosenOption)
+{
+    QList<int> printed;
+    kvbzu::TFrmAnexo_III_Novo window([&printed](int option) { printed << option; });
+    window.findChild<QPushButton*>(QStringLiteral("BitImprimir"))->click();
+    window.findChild<QRadioButton*>(QStringLiteral("rbInverter"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("BitImprimir"))->click();
+    EXPECT_EQ(printed, (QList<int>{0, 1}));
+}
+
+} // namespace
