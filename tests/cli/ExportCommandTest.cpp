@@ -1,8 +1,12 @@
+#include "db/DatabaseCredentials.h"
 #include "db/demo/DemoInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,13 +23,43 @@ struct CommandResult {
     QString err;
 };
 
-// `kvbzu-cli export` on one demo installation shared by the cases.
+// The demo's suppliers registered wrong on purpose, corrected as the
+// accountant would: documents filled in and typed right, the second
+// stationer told apart.
+void correctSupplierRegister(const QString& databasePath)
+{
+    const QString name = QStringLiteral("ExportCommandTest");
+    {
+        const DatabaseCredentials credentials = DatabaseCredentials::fromEnvironment();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        db.setDatabaseName(databasePath);
+        db.setUserName(credentials.user);
+        db.setPassword(credentials.password);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        for (const char* sql :
+             {"UPDATE DESFOR SET INSMF = '11.222.333/0001-81' WHERE NOME = 'OFICINA MECÂNICA BOA VIAGEM LTDA'",
+              "UPDATE DESFOR SET NOME = 'PAPELARIA CENTRAL LTDA - FILIAL' WHERE CODIF = (SELECT MAX(CODIF) FROM "
+              "DESFOR WHERE NOME = 'PAPELARIA CENTRAL LTDA')",
+              "UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE NOME = 'JOAQUIM PEREIRA DA COSTA'",
+              "UPDATE DESFOR SET INSMF = '11.444.777/0001-61' WHERE NOME = 'MADEIREIRA SÃO JOSÉ LTDA'"}) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
+            EXPECT_EQ(q.numRowsAffected(), 1) << sql;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// `kvbzu-cli export` on one demo installation shared by the cases, with its
+// supplier register corrected so that a month can export without findings.
 class ExportCommandTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         dir_ = std::make_unique<QTemporaryDir>();
-        DemoInstallation(DemoOptions{dir_->path()}).install();
+        correctSupplierRegister(DemoInstallation(DemoOptions{dir_->path()}).install().databasePath);
     }
     static void TearDownTestSuite() { dir_.reset(); }
 

@@ -60,7 +60,7 @@ void DemoExpensePlanner::planCarryOver(int entity, int index)
     const int allocation = ctx_.extraAllocation(entity, processed ? DemoAccounts::kCarryOversProcessed
                                                                    : DemoAccounts::kCarryOversUnprocessed);
     const DemoSupplier::Kind kind = creditorKind(from.element);
-    const int c = newCommitment(DemoCommitment::Kind::CarryOver, allocation, suppliers_.pick(kind), date, amount,
+    const int c = newCommitment(DemoCommitment::Kind::CarryOver, allocation, suppliers_.pick(kind, date), date, amount,
                                 QStringLiteral("OR"),
                                 history(origin, QStringLiteral("RESTOS A PAGAR DE %1 - FORNECIMENTO E SERVICOS").arg(originYear)));
     DemoCommitment& carry = plan_.commitments[c];

@@ -232,9 +232,12 @@ void DemoExpensePlanner::addParcel(int commitment, const QDate& liquidated, Cent
         return;
     const int payment = pay(commitment, numsub, paid, amount);
     parcels()[numsub - 1].payment = payment;
+    // The first payment that may go wrong from March on always does, so
+    // that the year has a payment given back.
     if (!mayGoWrong || paid.month() == 12 || !plan_.payments.at(payment).retentions.isEmpty()
-        || !ctx_.random.chance(0.01))
+        || !((!chequeReturned_ && paid.month() >= 3) || ctx_.random.chance(0.01)))
         return;
+    chequeReturned_ = true;
     // The cheque came back: its payment is given back and made again.
     const QDate returned = cal.addWorkingDays(paid, ctx_.random.between(3, 8));
     const QDate again = cal.addWorkingDays(returned, ctx_.random.between(1, 3));
@@ -409,7 +412,7 @@ void DemoExpensePlanner::planContracts(int allocation, Cents total, int firstMon
                              : a.projativ == u"2012" ? QStringLiteral("FORNECIMENTO PARCELADO DE GENEROS ALIMENTICIOS PARA A MERENDA ESCOLAR")
                                                      : QStringLiteral("PRESTACAO DE SERVICOS DE ") + ctx_.random.pick(kServices);
         text += QStringLiteral(", CONFORME CONTRATO N. %1 - ").arg(contract) + unitName(allocation);
-        const int c = newCommitment(DemoCommitment::Kind::Budget, allocation, suppliers_.pick(kind), date, amount,
+        const int c = newCommitment(DemoCommitment::Kind::Budget, allocation, suppliers_.pick(kind, date), date, amount,
                                     QStringLiteral("GL"), text);
         static const QStringList worksModalities = {QStringLiteral("CONCORRÊNCIA"), QStringLiteral("TOMADA DE PREÇOS")};
         static const QStringList serviceModalities = {QStringLiteral("PREGÃO PRESENCIAL"), QStringLiteral("TOMADA DE PREÇOS"),
@@ -466,7 +469,7 @@ void DemoExpensePlanner::planOrdinary(int allocation, Cents total, int firstMont
             text = history(allocation, QStringLiteral("AQUISICAO DE EQUIPAMENTOS E MATERIAL PERMANENTE: ")
                                            + ctx_.random.pick(kEquipment));
         const bool tooShort = !shortHistoryGiven_ && kind == Kind::Goods && month == 2;
-        const int c = newCommitment(DemoCommitment::Kind::Budget, allocation, suppliers_.pick(kind), date, amount,
+        const int c = newCommitment(DemoCommitment::Kind::Budget, allocation, suppliers_.pick(kind, date), date, amount,
                                     QStringLiteral("OR"), text);
         DemoCommitment& commitment = plan_.commitments[c];
         if (tooShort) {

@@ -57,6 +57,7 @@ private:
     int invoices_ = 0;
     int works_ = 0;
     bool shortHistoryGiven_ = false;
+    bool chequeReturned_ = false; // the first cheque that came back
 };
 
 } // namespace kvbzu

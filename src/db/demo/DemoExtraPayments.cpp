@@ -93,7 +93,7 @@ void DemoExpensePlanner::planTransfers()
     for (int i = 0; i < 2 * ctx_.scale; ++i) {
         const QDate taken = cal.randomWorkingDay(r, r.between(firstMonth, 11));
         const Cents amount = r.between64(500000, 3000000);
-        const int builder = suppliers_.pick(DemoSupplier::Kind::Works);
+        const int builder = suppliers_.pick(DemoSupplier::Kind::Works, taken);
         plan_.receipts.append({taken, guaranteeLine, amount, -1, 0,
                                QStringLiteral("REC. CAUÇÃO DE CONTRATO - ") + ctx_.suppliers.at(builder).name});
         const QDate returned = cal.addWorkingDays(taken, r.between(20, 80));

@@ -115,9 +115,9 @@ void DemoSuppliers::add(DemoSupplier supplier)
     ctx_.suppliers.append(supplier);
 }
 
-int DemoSuppliers::pick(Kind kind)
+int DemoSuppliers::pick(Kind kind, const QDate& date)
 {
-    if (kind == Kind::Goods && !pending_.isEmpty())
+    if (kind == Kind::Goods && !pending_.isEmpty() && date.year() == ctx_.year && date.month() == 1)
         return pending_.takeFirst();
     QList<int> matching;
     for (qsizetype i = 0; i < ctx_.suppliers.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "db/demo/DemoModel.h"
 
+#include <QDate>
+
 namespace kvbzu {
 
 class DemoContext;
@@ -27,9 +29,10 @@ public:
 
     explicit DemoSuppliers(DemoContext& ctx);
 
-    // A creditor of the kind; the faulty registrations are given once each,
-    // as the first creditors of goods, so each of them has a commitment.
-    int pick(DemoSupplier::Kind kind);
+    // A creditor of the kind for a commitment of that date; the faulty
+    // registrations are given once each, as the first creditors of goods
+    // committed in January, so that every month's export shows them.
+    int pick(DemoSupplier::Kind kind, const QDate& date);
     int institution(const QString& role) const;
 
 private:
