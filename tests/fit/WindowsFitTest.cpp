@@ -8,6 +8,7 @@
 #include "db/Tdm.h"
 #include "fit/WindowFit.h"
 #include "mappings/windows/TFLista.h"
+#include "mappings/windows/TFrmPesquisaVinculo.h"
 #include "registers/windows/TFrmPesqAgentePublico.h"
 #include "registers/windows/TFrmPesqUnidadeOrc.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
@@ -146,6 +147,7 @@ TEST_F(WindowsFitTest, SecondaryWindowsFitTheScreen)
         {"TFrmPesquisaEmpresa", [this] { return new TFrmPesquisaEmpresa(dm); }},
         {"TFrmPesqAgentePublico", [this] { return new TFrmPesqAgentePublico(dm); }},
         {"TFrmPesqUnidadeOrc", [this] { return new TFrmPesqUnidadeOrc(dm); }},
+        {"TFrmPesquisaVinculo", [this] { return new TFrmPesquisaVinculo(dm); }},
     };
     for (const auto& [name, create] : windows) {
         SCOPED_TRACE(name);
