@@ -1,19 +1,15 @@
 #include "util/Cnpj.h"
 
+#include "util/Cpf.h"
+
 namespace kvbzu {
 
 bool CnpjValido(const QString& text)
 {
-    QList<int> digits;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c.digitValue());
-        else if (c != u' ' && c != u'-' && c != u'.' && c != u'/' && c != u'_')
-            return false;
-    }
-    if (digits.size() != 14 || digits.count(digits.first()) == 14)
+    const std::optional<QList<int>> digits = documentDigits(text);
+    if (!digits || digits->size() != 14 || digits->count(digits->first()) == 14)
         return false;
-    return digits[12] == cnpjCheckDigit(digits.first(12)) && digits[13] == cnpjCheckDigit(digits.first(13));
+    return digits->at(12) == cnpjCheckDigit(digits->first(12)) && digits->at(13) == cnpjCheckDigit(digits->first(13));
 }
 
 int cnpjCheckDigit(const QList<int>& digits)

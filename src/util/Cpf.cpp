@@ -2,19 +2,25 @@
 
 namespace kvbzu {
 
-bool CpfValido(const QString& text)
+std::optional<QList<int>> documentDigits(const QString& text)
 {
     QList<int> digits;
     for (const QChar c : text) {
         if (c >= u'0' && c <= u'9')
             digits.append(c.digitValue());
         else if (c != u' ' && c != u'-' && c != u'.' && c != u'/' && c != u'_')
-            return false;
+            return std::nullopt;
     }
-    if (digits.size() != 11 || digits.count(digits.first()) == 11)
+    return digits;
+}
+
+bool CpfValido(const QString& text)
+{
+    const std::optional<QList<int>> digits = documentDigits(text);
+    if (!digits || digits->size() != 11 || digits->count(digits->first()) == 11)
         return false;
-    const auto [first, second] = cpfCheckDigits(digits.first(9));
-    return digits[9] == first && digits[10] == second;
+    const auto [first, second] = cpfCheckDigits(digits->first(9));
+    return digits->at(9) == first && digits->at(10) == second;
 }
 
 std::pair<int, int> cpfCheckDigits(const QList<int>& firstNine)

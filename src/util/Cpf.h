@@ -3,9 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace kvbzu {
+
+// The digits of a CPF or CNPJ as typed: digits, spaces and the characters
+// "-", ".", "/" and "_" only; nothing when any other character appears.
+std::optional<QList<int>> documentDigits(const QString& text);
 
 // The CPF check-digit rule: digits, spaces and the characters "-", ".", "/"
 // and "_" only; exactly 11 digits, not all equal, the last two being the
