@@ -3,6 +3,7 @@
 #include "annexes/AnalyticalStatement.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/RemainsToPay.h"
 
 namespace kvbzu {
 
@@ -63,6 +64,7 @@ QList<AnnexEntry> buildEntries()
     // Each built annex plugs in here, one line per annex.
     plug(entries, QStringLiteral("III"), computeAnnexIII, layOutAnnexIII);
     plug(entries, QStringLiteral("IV"), computeAnnexIV, layOutAnnexIV);
+    plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);
     return entries;
 }
 

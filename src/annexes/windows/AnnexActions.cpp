@@ -3,6 +3,7 @@
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/RemainsToPay.h"
 #include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
 #include "app/windows/MostraComFundo.h"
@@ -60,6 +61,12 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         AnnexOptions options;
         options.basis = memory.expenditureBasis;
         previewAnnex(w, *findAnnex(QStringLiteral("IV")), options, true);
+    });
+    window.setAction(11, [](TfrmAnexosKVB& w) {
+        // Annex XII asks whether the extra-budget remains of account 3211 join.
+        AnnexOptions options;
+        options.allYears = w.dm().messages().show(allYearsQuestion()) == MessageAnswer::Yes;
+        previewAnnex(w, *findAnnex(QStringLiteral("XII")), options, true);
     });
 }
 

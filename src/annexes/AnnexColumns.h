@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reports/engine/ReportBand.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace kvbzu {
+
+// "dd/MM/yyyy" for a date field; other values as they are.
+inline QString formatDateField(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QDate>())
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return value.toString();
+}
+
+// One column of a listing annex: its stacked heading labels, its field, its
+// width in millimetres, and whether it holds an amount or a date.
+struct AnnexColumn {
+    QStringList heading;
+    QString field;
+    double width = 0;
+    enum class Kind { Text, Money, Date } kind = Kind::Text;
+};
+
+// Draws the boxed headings of the columns from `top`, `height` mm high.
+void drawColumnHeadings(ReportBand& band, const QList<AnnexColumn>& columns, double top, double height);
+// Draws the detail fields of the columns, `height` mm high.
+void drawColumnFields(ReportBand& band, const QList<AnnexColumn>& columns, double height);
+// The left edge of a column by field name; -1 when not a column.
+double columnLeft(const QList<AnnexColumn>& columns, const QString& field);
+double columnWidth(const QList<AnnexColumn>& columns, const QString& field);
+
+} // namespace kvbzu
