@@ -2,8 +2,10 @@
 
 #include "annexes/AnalyticalStatement.h"
 #include "annexes/AnnexStopped.h"
+#include "annexes/ExpenditureExecution.h"
 #include "annexes/FinancialStatement.h"
 #include "annexes/RemainsToPay.h"
+#include "annexes/RevenueExecution.h"
 
 namespace kvbzu {
 
@@ -65,6 +67,8 @@ QList<AnnexEntry> buildEntries()
     plug(entries, QStringLiteral("III"), computeAnnexIII, layOutAnnexIII);
     plug(entries, QStringLiteral("IV"), computeAnnexIV, layOutAnnexIV);
     plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);
+    plug(entries, QStringLiteral("V"), computeAnnexV, layOutAnnexV);
+    plug(entries, QStringLiteral("VI"), computeAnnexVI, layOutAnnexVI);
     return entries;
 }
 
