@@ -3,7 +3,6 @@
 #include "db/Tdm.h"
 #include "export/ExportObserver.h"
 #include "util/Error.h"
-#include "util/funcoes_kvb.h"
 
 #include <QSqlError>
 
@@ -18,8 +17,7 @@ constexpr qint64 kProgressStep = 256;
 ExportFileContext::ExportFileContext(const ExportFileInfo& file, const ExportSettings& settings,
                                      const ReferencePeriod& period, Tdm& dm, ExportFileWriter& writer,
                                      ValidationLog& log, ExportObserver& observer)
-    : file_(file), settings_(settings), period_(period), dm_(dm), writer_(writer), log_(log), observer_(observer),
-      decimalSeparator_(workstationDecimalSeparator())
+    : file_(file), settings_(settings), period_(period), dm_(dm), writer_(writer), log_(log), observer_(observer)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "export/ExportFiles.h"
 #include "export/ExportSettings.h"
 #include "export/ReferencePeriod.h"
+#include "util/funcoes_kvb.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -35,7 +36,9 @@ public:
     const QString& sDtFim() const { return period_.sDtFim(); }
     // The fiscal year (four characters).
     const QString& year() const { return period_.fiscalYear(); }
-    QChar decimalSeparator() const { return decimalSeparator_; }
+    // The decimal separator of the file's amounts: always the comma, never
+    // the workstation's own (see kExportDecimalSeparator).
+    QChar decimalSeparator() const { return QChar(kExportDecimalSeparator); }
     Tdm& dm() { return dm_; }
 
     // " AND " + column + " = " + entity; empty for a consolidated run.
@@ -76,7 +79,6 @@ private:
     ExportFileWriter& writer_;
     ValidationLog& log_;
     ExportObserver& observer_;
-    QChar decimalSeparator_;
     bool incorrect_ = false;
     bool rowFound_ = false;
 };

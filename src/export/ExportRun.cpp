@@ -4,6 +4,7 @@
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
 #include "util/Error.h"
+#include "util/funcoes_kvb.h"
 
 #include <QDir>
 #include <QFile>
@@ -326,7 +327,7 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
             exported_ = true;
         const QString code = context.incorrect() ? FileStatus::kIncorrect : FileStatus::kWritten;
         status_.finish(code, writer.lineCount(), writer.byteCount(), fullPath, QDate::currentDate(),
-                       context.decimalSeparator());
+                       workstationDecimalSeparator());
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
     }
     observer_.runProgress(++filesDone_, kExportFileCount);

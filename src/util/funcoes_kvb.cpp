@@ -164,7 +164,7 @@ QString FormataValor(double amount, int decimals, QChar decimalSeparator)
 
 QString FormataValor(double amount, int decimals)
 {
-    return FormataValor(amount, decimals, workstationDecimalSeparator());
+    return FormataValor(amount, decimals, QChar(kExportDecimalSeparator));
 }
 
 double ArredondaValor(double amount, int decimals)

@@ -24,13 +24,20 @@ QString CampoNumerico(const QString& text, int width);
 // As CampoNumerico, but a minus sign stands in the first position.
 QString CampoNumericoSinal(const QString& text, int width);
 
-// The decimal separator of the workstation's regional settings.
+// The decimal separator of the workstation's regional settings, for amounts
+// that are only shown on screen.
 QChar workstationDecimalSeparator();
+
+// The decimal separator of the amounts in the export files: the comma of the
+// Brazilian settings the program runs under, whatever the workstation's
+// settings are, so that the same data give the same file everywhere.
+inline constexpr char16_t kExportDecimalSeparator = u',';
 
 // Fixed-point text with exactly `decimals` digits after `decimalSeparator`,
 // rounded half away from zero on the amount's 18 significant digits, without
 // thousands separators, "-" in front of a negative amount.
 QString FormataValor(double amount, int decimals, QChar decimalSeparator);
+// As above with the export files' comma.
 QString FormataValor(double amount, int decimals);
 
 // The amount rounded to `decimals` decimals, by the same rule as FormataValor.

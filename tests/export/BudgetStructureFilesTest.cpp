@@ -245,9 +245,9 @@ TEST_F(BudgetStructureFilesTest, ActionsWithTheirType)
     EXPECT_EQ(march.findings[0].erro, QStringLiteral("DENOMINACAO DA ACAO INVALIDA"));
 }
 
-// The amount carries the workstation's decimal separator: under Brazilian
-// settings a comma and two decimals, under a point the two decimals are
-// implied. The test runs itself once more under Brazilian settings.
+// The amount carries a comma and two decimals whatever the workstation's
+// settings: the tests run under a point, and the test runs itself once more
+// under Brazilian settings to get the same bytes.
 TEST_F(BudgetStructureFilesTest, AppropriationsSummedPerClassification)
 {
     const auto appropriation = [&](int ficha, int entity, const char* extra, const char* codlo, const char* dotac,
@@ -267,23 +267,23 @@ TEST_F(BudgetStructureFilesTest, AppropriationsSummedPerClassification)
     appropriation(5, 2, "N", "1020030", "2.5", "2011-03-02");
     auto builder = makeDotacaoFile();
 
-    const bool comma = workstationDecimalSeparator() == u',';
     const auto january = test::buildFile(db, 5, *builder, test::monthSettings(1));
     ASSERT_EQ(january.records, 2);
     const QByteArray line = recordWith(january, 10, "02001");
     EXPECT_EQ(line, "000000" "2011" "02001" "12" "361" "0001" "2001" "000000" "3" "3" "90" "39"
-                        + QByteArray(comma ? "0000000001500,50" : "0000000000150050") + QByteArray(38, '0'));
+                        + QByteArray("0000000001500,50") + QByteArray(38, '0'));
     EXPECT_TRUE(january.findings.isEmpty());
 
     const auto march = test::buildFile(db, 5, *builder, test::monthSettings(3));
     ASSERT_EQ(records(march).size(), 1);
-    EXPECT_EQ(records(march)[0].mid(40, 16), comma ? "0000000000002,50" : "0000000000000250");
+    EXPECT_EQ(records(march)[0].mid(40, 16), "0000000000002,50");
     EXPECT_EQ(test::buildFile(db, 5, *builder, entitySettings(3, "1")).records, 0);
 
     if (qEnvironmentVariableIsSet("KVBZU_BRAZILIAN_SETTINGS")) {
-        EXPECT_TRUE(comma);
+        EXPECT_EQ(workstationDecimalSeparator(), u',');
         return;
     }
+    EXPECT_EQ(workstationDecimalSeparator(), u'.');
     QProcess brazilian;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));

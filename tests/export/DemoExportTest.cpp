@@ -3,6 +3,7 @@
 #include "db/demo/DemoInstallation.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
 #include "support/RecordingMessageService.h"
+#include "util/funcoes_kvb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,9 @@ QByteArray contents(const QString& path)
 // The window and the command line drive the same export: on the demo
 // installation, December with the initial files and the chart of accounts,
 // they write the same files byte for byte and end with the same message.
+// The window runs under the tests' settings (a point as decimal separator),
+// the command line under Brazilian settings: amounts carry a comma under
+// both.
 TEST(DemoExportTest, WindowAndCommandLineWriteTheSameFiles)
 {
     QTemporaryDir dir;
@@ -54,7 +58,11 @@ TEST(DemoExportTest, WindowAndCommandLineWriteTheSameFiles)
         endMessage = messages.shown().back().text;
     }
 
+    ASSERT_EQ(workstationDecimalSeparator(), u'.');
     QProcess cli;
+    QProcessEnvironment brazilian = QProcessEnvironment::systemEnvironment();
+    brazilian.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
+    cli.setProcessEnvironment(brazilian);
     cli.setProcessChannelMode(QProcess::MergedChannels);
     cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
               {QStringLiteral("export"), QStringLiteral("--install"), dir.path(), QStringLiteral("--month"),
@@ -70,6 +78,9 @@ TEST(DemoExportTest, WindowAndCommandLineWriteTheSameFiles)
     EXPECT_EQ(QDir(byCommandLine).entryList(QDir::Files, QDir::Name), files);
     for (const QString& name : files)
         EXPECT_EQ(contents(byWindow + name), contents(byCommandLine + name)) << name.toStdString();
+    const QByteArray commitments = contents(byWindow + QStringLiteral("110301122012Empenhos.txt"));
+    ASSERT_FALSE(commitments.isEmpty());
+    EXPECT_EQ(commitments.at(83), ',') << "amount field of the first commitment";
 }
 
 TEST(DemoExportTest, Screenshot)

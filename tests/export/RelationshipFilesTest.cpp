@@ -77,12 +77,6 @@ protected:
         }
         return QString();
     }
-
-    static QByteArray amount(const char* withComma)
-    {
-        const QByteArray text(withComma);
-        return workstationDecimalSeparator() == u',' ? text : ('0' + QByteArray(text).replace(',', ""));
-    }
 };
 
 ExportSettings entitySettings(const char* entity)
@@ -261,13 +255,13 @@ TEST_F(RelationshipFilesTest, RevenueForecastSumsEachCode)
 
     ExportSettings january = test::monthSettings(1);
     const test::BuiltFile built = build(11, makePrevisaoReceitaFile(), january);
-    EXPECT_EQ(built.bytes, "000000" "2011" "11120200 " + amount("0000000001500,50") + "000000\r\n");
+    EXPECT_EQ(built.bytes, "000000" "2011" "11120200 " + QByteArray("0000000001500,50") + "000000\r\n");
     EXPECT_EQ(previsaoReceitaLayout().width(), 41);
 
     EXPECT_EQ(build(11, makePrevisaoReceitaFile(), entitySettings("2")).records, 0) << "March leaves it out";
     ExportSettings entity = entitySettings("2");
     entity.skipInitialFiles = false;
-    EXPECT_TRUE(build(11, makePrevisaoReceitaFile(), entity).bytes.contains(amount("0000000000500,25")));
+    EXPECT_TRUE(build(11, makePrevisaoReceitaFile(), entity).bytes.contains(QByteArray("0000000000500,25")));
 }
 
 TEST_F(RelationshipFilesTest, BudgetChangesOfTheMonthWithTheirType)
@@ -297,9 +291,9 @@ TEST_F(RelationshipFilesTest, BudgetChangesOfTheMonthWithTheirType)
     ASSERT_EQ(built.records, 2);
     const QList<QByteArray> lines = built.lines();
     EXPECT_EQ(lines[0], "000000" "2011" "02001" "12" "361" "0001" "2001" "000000" "00152011" "11" "3" "3" "90" "39"
-                            + amount("0000000000250,00") + "000000\r");
+                            + QByteArray("0000000000250,00") + "000000\r");
     EXPECT_EQ(lines[1].mid(42, 2), QByteArray("09"));
-    EXPECT_EQ(lines[1].mid(50, 16), amount("0000000000100,00"));
+    EXPECT_EQ(lines[1].mid(50, 16), QByteArray("0000000000100,00"));
     EXPECT_TRUE(built.findings.isEmpty());
     EXPECT_EQ(atualizacaoOrcamentariaLayout().width(), 72);
 

@@ -58,6 +58,9 @@ TEST(FieldFormatTest, AmountsWithEitherDecimalSeparator)
         const QString comma = QString::fromLatin1(c.comma);
         EXPECT_EQ(FormataValor(c.amount, c.decimals, u','), comma) << c.amount;
         EXPECT_EQ(FormataValor(c.amount, c.decimals, u'.'), QString(comma).replace(u',', u'.')) << c.amount;
+        // Without a separator given, the export files' comma, whatever the
+        // workstation's settings (the tests run under a point).
+        EXPECT_EQ(FormataValor(c.amount, c.decimals), comma) << c.amount;
     }
     // Amount fields: the comma stays, a point separator leaves the decimals implied.
     EXPECT_EQ(CampoNumerico(FormataValor(1234.5, 2, u','), 16), QStringLiteral("0000000001234,50"));

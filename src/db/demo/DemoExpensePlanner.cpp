@@ -468,7 +468,7 @@ void DemoExpensePlanner::planOrdinary(int allocation, Cents total, int firstMont
         else
             text = history(allocation, QStringLiteral("AQUISICAO DE EQUIPAMENTOS E MATERIAL PERMANENTE: ")
                                            + ctx_.random.pick(kEquipment));
-        const bool tooShort = !shortHistoryGiven_ && kind == Kind::Goods && month == 2;
+        const bool tooShort = !shortHistoryGiven_ && kind == Kind::Goods && month == 3;
         const int c = newCommitment(DemoCommitment::Kind::Budget, allocation, suppliers_.pick(kind, date), date, amount,
                                     QStringLiteral("OR"), text);
         DemoCommitment& commitment = plan_.commitments[c];

@@ -4,6 +4,7 @@
 #include "export/files/BankAndJournalFiles.h"
 #include "export/files/BudgetStructureFiles.h"
 #include "export/files/CarryOverFiles.h"
+#include "export/files/ExpenseFiles.h"
 #include "export/files/RegisterFiles.h"
 #include "export/files/RelationshipFiles.h"
 #include "export/files/RevenueMovementFiles.h"
@@ -26,6 +27,11 @@ void registerExportFileBuilders(ExportRun& run)
     run.setBuilder(11, makePrevisaoReceitaFile);
     run.setBuilder(12, makeAtualizacaoOrcamentariaFile);
     run.setBuilder(13, makeDecretosFile);
+    run.setBuilder(14, makeEmpenhosFile);
+    run.setBuilder(15, makeEmpenhoEstornoFile);
+    run.setBuilder(16, makeLiquidacaoFile);
+    run.setBuilder(17, makePagamentosFile);
+    run.setBuilder(18, makeRetencaoFile);
     run.setBuilder(19, makeReceitaOrcamentariaFile);
     run.setBuilder(20, makeReceitaExtraFile);
     run.setBuilder(21, makeDespesaExtraFile);

@@ -1,0 +1,84 @@
+// File 15, commitment reversals ("EmpenhoEstorno.txt"): the commitment rows
+// of the month with a negative amount, each with the number of the
+// commitment it reverses.
+
+#include "export/files/ExpenseFiles.h"
+
+#include "export/RecordLayout.h"
+#include "util/funcoes_kvb.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include <cmath>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "year", "as text"},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {4, 16, 22, "NUMEST (commitment reversed)", "CampoNumerico(7)"},
+    {5, 23, 29, "NEMPG (reversal)", "CampoNumerico(7)"},
+    {6, 30, 37, "DATAE", "FormataData"},
+    {7, 38, 53, "amount, without sign", "FormataValor(2 decimals), CampoNumerico(16)"},
+    {8, 54, 203, "history", "CampoTexto(150)"},
+    {9, 204, 209, "\"000000\"", "as is"},
+};
+
+// The history of a reversal: its lines joined, cleaned, at most 150
+// characters; "NAO INFORMADO" when there is none.
+QString reversalHistory(const QString& produ)
+{
+    QString history = RemoveQuebraLinha(produ);
+    if (history.isEmpty())
+        history = QStringLiteral("NAO INFORMADO");
+    return LimpaTexto(history).left(150);
+}
+
+class EmpenhoEstornoFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        QSqlQuery q = file.select(
+            QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO FROM 2 FOR 5) AS CODLO, (SELECT D.NEMPG FROM DESPES D "
+                           "WHERE D.PKEMP = A.PKEMPA) AS NUMEST,  A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ   FROM "
+                           "DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  INNER JOIN DESFOR C ON C.CODIF = "
+                           "A.CODIF  WHERE  A.VADEM < 0 AND B.EXTRA = 'N' ")
+            + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (A.DATAE >= ") + file.sDtIni()
+            + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + QStringLiteral(")"));
+        while (file.nextRow(q)) {
+            // The sign is dropped from the amount rounded to the cents.
+            double amount = ArredondaValor(q.value(4).toString().toDouble(), 2);
+            if (amount < 0)
+                amount = -amount;
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                file.year(),
+                CampoNumerico(q.value(0).toString(), 5),
+                CampoNumerico(q.value(1).toString(), 7),
+                CampoNumerico(q.value(2).toString(), 7),
+                FormataData(q.value(3).toDate()),
+                CampoNumerico(FormataValor(amount, 2, file.decimalSeparator()), 16),
+                reversalHistory(q.value(5).toString()),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& empenhoEstornoLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makeEmpenhoEstornoFile()
+{
+    return std::make_unique<EmpenhoEstornoFile>();
+}
+
+} // namespace kvbzu

@@ -1,0 +1,149 @@
+// File 17, payments ("Pagamentos.txt"): the cheque split of the payment
+// orders of the month, one record per unit, commitment, parcel, day, bank
+// account and cheque, each with the parcel's total paid in the month from
+// cash or from bank accounts. The part withheld from a payment ('DESCONTO')
+// is sent under the parcel's first cheque.
+
+#include "export/files/ExpenseFiles.h"
+
+#include "export/RecordLayout.h"
+#include "export/files/AccountTypes.h"
+#include "util/funcoes_kvb.h"
+
+#include <QDate>
+#include <QVariant>
+
+namespace kvbzu {
+
+namespace {
+
+const RecordLayout kLayout{
+    {1, 1, 6, "\"000000\"", "as is"},
+    {2, 7, 10, "year", "as text"},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
+    {5, 23, 29, "NUMSUB", "CampoNumerico(7)"},
+    {6, 30, 37, "DTLAN", "FormataData"},
+    {7, 38, 53, "the parcel's total paid in the month", "FormataValor(2 decimals), CampoNumericoSinal(16)"},
+    {8, 54, 65, "bank account: twelve zeros for a cash account, else CONTA trimmed", "CampoNumerico(12)"},
+    {9, 66, 71, "CHEQN", "CampoNumerico(6)"},
+    {10, 72, 82, "\"00000000000\"", "as is"},
+    {11, 83, 85, "\"000\"", "as is"},
+    {12, 86, 91, "\"000000\"", "as is"},
+    {13, 92, 103, "\"000000000000\"", "as is"},
+    {14, 104, 105, "VINCODIGO_KVB, or \"99\" when empty", "CampoNumerico(2)"},
+    {15, 106, 106, "bank account kind: TipoContaBancaria(BALCO, CLASSZU)", "CampoTexto(1)"},
+    {16, 107, 112, "\"000000\"", "as is"},
+};
+
+const QString kCashAccount = QStringLiteral(" AND (E.BALCO LIKE '3111%') ");
+const QString kBankAccount = QStringLiteral(" AND (NOT E.BALCO LIKE '3111%' OR E.BALCO IS NULL) ");
+const QString kCashAccountNumber = QStringLiteral("000000000000");
+
+const QString kJoins = QStringLiteral(
+    " INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER JOIN DESFOR D ON D.CODIF = B.CODIF  INNER JOIN DESDIS C ON "
+    "C.FICHA = B.FICHA  INNER JOIN DESCON E ON E.CONTA = A.CONTA  INNER JOIN VINCODIGO G ON G.VINGRUPO = B.VINGRUPO "
+    "AND G.VINCODIGO = B.VINCODIGO ");
+
+// The part withheld from a payment carries the first cheque of the same
+// parcel in the month.
+QString firstCheque(const ExportFileContext& file)
+{
+    return QStringLiteral("(SELECT FIRST 1 X.CHEQN FROM RATEIO_PAGAMENTO X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
+                          "A.NUMSUB AND X.CHEQN <> 'DESCONTO' AND (X.DTLAN >= ")
+        + file.sDtIni() + QStringLiteral(" AND X.DTLAN <= ") + file.sDtFim()
+        + QStringLiteral(") ORDER BY X.DTLAN, X.ORDPG, X.ITEM)");
+}
+
+enum Column { kCodlo, kNempg, kNumsub, kDtlan, kBalco, kConta, kVincodigoKvb, kClasszu, kCheqn };
+
+class PagamentosFile : public ExportFileBuilder {
+public:
+    void build(ExportFileContext& file) override
+    {
+        // Conditions every selection and the amount share: the month, budget
+        // expense only, no commitment carried over from earlier years, the
+        // entity.
+        const QString common = QStringLiteral(" WHERE (A.DTLAN >= ") + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ")
+            + file.sDtFim() + QStringLiteral(") ") + QStringLiteral(" AND (C.EXTRA = 'N') ")
+            + QStringLiteral(" AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) ")
+            + file.entityFilter(QStringLiteral("C.EMPRESA")) + u' ';
+        const QString payments = common + QStringLiteral(" AND (B.VADEM > 0) ");
+        const QString cheque = QStringLiteral(" AND (A.CHEQN <> 'DESCONTO') ");
+        const QString withheld = QStringLiteral(" AND (A.CHEQN = 'DESCONTO') ");
+        const QString key = QStringLiteral("SELECT SUBSTRING(C.CODLO FROM 2 FOR 5) AS CODLO, A.NEMPG, A.NUMSUB, "
+                                           "A.DTLAN, E.BALCO, ");
+        const QString from = QStringLiteral(" FROM RATEIO_PAGAMENTO A ") + kJoins;
+        const QString firstChequeOfParcel = firstCheque(file);
+
+        QSqlQuery q = file.select(
+            key + QStringLiteral("A.CONTA, G.VINCODIGO_KVB, E.CLASSZU, A.CHEQN") + from + payments + kBankAccount + cheque
+            + QStringLiteral(" UNION ") + key
+            + QStringLiteral("'000000000000' AS CONTA, G.VINCODIGO_KVB, '1' AS CLASSZU, A.CHEQN") + from + payments
+            + kCashAccount + cheque + QStringLiteral(" UNION ") + key
+            + QStringLiteral("A.CONTA, G.VINCODIGO_KVB, E.CLASSZU, ") + firstChequeOfParcel + from + payments + kBankAccount
+            + withheld + QStringLiteral(" UNION ") + key
+            + QStringLiteral("'000000000000' AS CONTA, G.VINCODIGO_KVB, '1' AS CLASSZU, ") + firstChequeOfParcel + from
+            + payments + kCashAccount + withheld + QStringLiteral(" ORDER BY 1,2,3,4,5,6,7,8,9"));
+
+        // The parcel's total paid in the month, from cash or from bank
+        // accounts, whatever account or day the record itself has.
+        const QString amount = QStringLiteral("SELECT DISTINCT COALESCE(SUM(A.VALOR), 0) AS VALOR ") + from + common
+            + QStringLiteral(" AND (A.VALOR > 0) ");
+        const QString parcel = QStringLiteral(" AND (SUBSTRING(C.CODLO FROM 2 FOR 5) = ?)  AND (A.NEMPG = ?)  AND "
+                                              "(A.NUMSUB = ?)");
+        QSqlQuery cashPaid = file.prepare(amount + kCashAccount + parcel);
+        QSqlQuery bankPaid = file.prepare(amount + kBankAccount + parcel);
+
+        while (file.nextRow(q)) {
+            const QString balco = q.value(kBalco).toString();
+            const QString conta = q.value(kConta).toString();
+            QSqlQuery& paid = conta == kCashAccountNumber ? cashPaid : bankPaid;
+            paid.bindValue(0, q.value(kCodlo));
+            paid.bindValue(1, q.value(kNempg));
+            paid.bindValue(2, q.value(kNumsub));
+            file.execute(paid);
+            const double sum = paid.next() ? paid.value(0).toString().toDouble() : 0.0;
+            paid.finish();
+            const QString value = CampoNumericoSinal(FormataValor(sum, 2, file.decimalSeparator()), 16);
+            if (SoNumeros(value).toLongLong() == 0)
+                continue;
+
+            QString fundingCode = q.value(kVincodigoKvb).toString();
+            if (fundingCode.isEmpty())
+                fundingCode = QStringLiteral("99");
+            file.writeRecord(kLayout.record({
+                QStringLiteral("000000"),
+                file.year(),
+                CampoNumerico(q.value(kCodlo).toString(), 5),
+                CampoNumerico(q.value(kNempg).toString(), 7),
+                CampoNumerico(q.value(kNumsub).toString(), 7),
+                FormataData(q.value(kDtlan).toDate()),
+                value,
+                CampoNumerico(balco.startsWith(QStringLiteral("3111")) ? kCashAccountNumber : conta.trimmed(), 12),
+                CampoNumerico(q.value(kCheqn).toString(), 6),
+                QStringLiteral("00000000000"),
+                QStringLiteral("000"),
+                QStringLiteral("000000"),
+                QStringLiteral("000000000000"),
+                CampoNumerico(fundingCode, 2),
+                TipoContaBancaria(balco, q.value(kClasszu).toString()),
+                QStringLiteral("000000"),
+            }));
+        }
+    }
+};
+
+} // namespace
+
+const RecordLayout& pagamentosLayout()
+{
+    return kLayout;
+}
+
+std::unique_ptr<ExportFileBuilder> makePagamentosFile()
+{
+    return std::make_unique<PagamentosFile>();
+}
+
+} // namespace kvbzu
