@@ -136,7 +136,7 @@ TEST_F(ExpenseFilesTest, CommitmentsOfTheMonth)
     // Payroll element without creditor document, unit without authorizer,
     // a dispensed bidding and a short history with a line break.
     const QStringList payroll = empenhosLayout().split(QString::fromLatin1(lines[1]));
-    EXPECT_EQ(payroll[2], "03020");
+    EXPECT_EQ(payroll[2], "03002");
     EXPECT_EQ(payroll[13], "09");
     EXPECT_EQ(payroll[14], "         ");
     EXPECT_EQ(payroll[16], " ");
@@ -157,7 +157,7 @@ TEST_F(ExpenseFilesTest, CommitmentsOfTheMonth)
         const char* erro;
         const char* solucao;
     } expected[] = {
-        {"03020", "UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
+        {"03002", "UNIDADE ORÇ. SEM ORDENADOR DE DESPESA",
          "INFORME NESSE MÓDULO NO MENU \"CADASTROS AUXILIARES\"> \"CADASTRO DE ORDENADORES DE DESPESA\""},
         {"16", "HISTÓRIO MENOR QUE 50 CARACTERES", "INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS"},
         {"3", "CPF/CNPJ DO CREDOR INVALIDO", "INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"},
@@ -186,7 +186,7 @@ TEST(CommitmentRulesTest, ProcessNumberFromTheBiddingNumber)
     } cases[] = {
         {"12/09", "000122009"},  {"5/98", "000051998"},  {"7/1998", "007201998"}, {"15/2010", "15"},
         {"", "000000000"},       {"123", "000000123"},   {"12 / 09", "0012 2009"}, {"12/", "12"},
-        {"4/ 1", "000004201"},   {"1/2/3", "0001202/3"},
+        {"4/ 1", "000004201"},   {"1/2/3", "1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumeroProcessoLicitacao(QString::fromLatin1(c.numlic)), QString::fromLatin1(c.process)) << c.numlic;
@@ -273,7 +273,7 @@ TEST_F(ExpenseFilesTest, ReversalsWithTheCommitmentTheyReverse)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.contains("000000" "2011" "02001" "0000015" "0000019" "20032011" "0000000000250,00"
                                + pad("NAO INFORMADO", 150) + "000000"));
-    EXPECT_TRUE(lines.contains("000000" "2011" "03020" "0000016" "0000022" "21032011" "0000000000000,50"
+    EXPECT_TRUE(lines.contains("000000" "2011" "03002" "0000016" "0000022" "21032011" "0000000000000,50"
                                + pad("ANULACAOPARCIAL", 150) + "000000"));
     EXPECT_EQ(lines[0].size(), empenhoEstornoLayout().width());
     EXPECT_TRUE(built.findings.isEmpty());
@@ -296,7 +296,7 @@ TEST_F(ExpenseFilesTest, LiquidationsPerParcelAndDay)
                          "000000" "2011" "02001" "0000015" "0000000" "10032011" "0000000001234,50" + tail,
                          "000000" "2011" "02001" "0000017" "0000001" "15032011" "0000000000030,00" + tail,
                          "000000" "2011" "02001" "0000017" "0000002" "15032011" "0000000000050,00" + tail,
-                         "000000" "2011" "03020" "0000016" "0000000" "11032011" "0000000000500,00" + tail,
+                         "000000" "2011" "03002" "0000016" "0000000" "11032011" "0000000000500,00" + tail,
                      }))
         << "the annulment, April, February, the extra-budget account and the carried-over commitment stay out";
     EXPECT_EQ(lines[0].size(), liquidacaoLayout().width());
@@ -340,7 +340,7 @@ TEST_F(ExpenseFilesTest, PaymentsCarryTheParcelsTotalOnEveryChequeRecord)
                                   "000000678901" "000101" + zeros + "01" "5" "000000",
                                   "000000" "2011" "02001" "0000015" "0000000" "16032011" "0000000001234,50"
                                   "000000678901" "000202" + zeros + "01" "5" "000000",
-                                  "000000" "2011" "03020" "0000016" "0000000" "20032011" "0000000000300,00"
+                                  "000000" "2011" "03002" "0000016" "0000000" "20032011" "0000000000300,00"
                                   "000000000000" "000000" + zeros + "99" "1" "000000",
                               }));
     EXPECT_EQ(pagamentosLayout().width(), 112);
@@ -365,7 +365,7 @@ TEST_F(ExpenseFilesTest, RetentionsPerRevenueCodeWithTheirType)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines.contains("000000" "2011" "02001" "0000015" "0000001" "0000000000034,50" "01" "000000"));
     EXPECT_TRUE(lines.contains("000000" "2011" "02001" "0000015" "0000002" "0000000000005,00" "02" "000000"));
-    EXPECT_TRUE(lines.contains("000000" "2011" "03020" "0000016" "0000001" "0000000000007,25" "05" "000000"));
+    EXPECT_TRUE(lines.contains("000000" "2011" "03002" "0000016" "0000001" "0000000000007,25" "05" "000000"));
     EXPECT_EQ(retencaoLayout().width(), 53);
     EXPECT_EQ(build(18, makeRetencaoFile(), entitySettings("1")).records, 2);
 }

@@ -39,9 +39,9 @@ public:
             + file.entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral(" AND C.EXTRA = 'N'")
             + QStringLiteral(" GROUP BY 1, 2, 3, 4"));
         while (file.nextRow(q)) {
-            QString parcel = q.value(2).toString();
-            if (parcel.isEmpty())
-                parcel = QStringLiteral("1");
+            const QVariant numsub = q.value(2);
+            const QString parcel = numsub.isNull() || numsub.toString().isEmpty() ? QStringLiteral("1")
+                                                                                  : numsub.toString();
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
