@@ -8,7 +8,6 @@
 #include "util/funcoes_kvb.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -19,17 +18,6 @@ namespace {
 QByteArray pad(const QByteArray& text, int width)
 {
     return text.leftJustified(width, ' ', true);
-}
-
-// The expected records with their amounts as this workstation writes them:
-// "…,DD" with a comma separator; with a point the point is dropped and the
-// 16-character field gains a leading zero.
-QByteArray amounts(const QByteArray& expected)
-{
-    if (workstationDecimalSeparator() == u',')
-        return expected;
-    static const QRegularExpression amount(QStringLiteral("(\\d{13}),(\\d{2})"));
-    return QString::fromLatin1(expected).replace(amount, QStringLiteral("0\\1\\2")).toLatin1();
 }
 
 ExportSettings entitySettings(int month, const char* entity)
@@ -121,7 +109,7 @@ TEST_F(BankAndJournalFilesTest, ReconciliationItemsOfTheMonthNumberedInFileOrder
 
     const auto consolidated = build(26, makeConciliacaoBancariaFile(), test::monthSettings(3));
     EXPECT_EQ(consolidated.bytes,
-              amounts("000000" "000000123456" "00000001" "2" + pad("DEPOSITO EM DINHEIRO", 150) + "05032011" "000000"
+              QByteArray("000000" "000000123456" "00000001" "2" + pad("DEPOSITO EM DINHEIRO", 150) + "05032011" "000000"
                   "00000000000" "0000000001500,50" "5" "000000\r\n"
               "000000" "000000123456" "00000002" "5" + pad("SEM DESCRICAO", 150) + "10032011" "000123"
                   "00000000000" "0000000000250,00" "5" "000000\r\n"
@@ -154,7 +142,7 @@ TEST_F(BankAndJournalFilesTest, OpeningBalancesPerBankAccountAndPerCashAccount)
     account("9003", 1, "311102", nullptr, "20");
 
     const auto consolidated = build(27, makeSaldoInicialFile(), withInitialFiles(test::monthSettings(3)));
-    EXPECT_EQ(consolidated.bytes, amounts("000000" "000000001001" "0000000001234,56" "1" "000000\r\n"
+    EXPECT_EQ(consolidated.bytes, QByteArray("000000" "000000001001" "0000000001234,56" "1" "000000\r\n"
                                   "000000" "000000001002" "0000000000300,00" "2" "000000\r\n"
                                   "000000" "000000001003" "0000000000000,00" "5" "000000\r\n"
                                   "000000" "000000001004" "0000000000010,00" "4" "000000\r\n"
@@ -164,7 +152,7 @@ TEST_F(BankAndJournalFilesTest, OpeningBalancesPerBankAccountAndPerCashAccount)
     EXPECT_TRUE(saldoContaLayout().isContiguous());
 
     const auto entity2 = build(27, makeSaldoInicialFile(), withInitialFiles(entitySettings(3, "2")));
-    EXPECT_EQ(entity2.bytes, amounts("000000" "000000001003" "0000000000000,00" "5" "000000\r\n"
+    EXPECT_EQ(entity2.bytes, QByteArray("000000" "000000001003" "0000000000000,00" "5" "000000\r\n"
                              "000000" "000000000000" "0000000000050,00" "1" "000000\r\n"));
 
     // Left out with the initial files.
@@ -190,7 +178,7 @@ TEST_F(BankAndJournalFilesTest, MonthEndBalancesWithOneCashRecordLast)
     movement("9003", "2011-03-03", "0", "20");
 
     const auto consolidated = build(28, makeSaldoMensalFile(), test::monthSettings(3));
-    EXPECT_EQ(consolidated.bytes, amounts("000000" "000000001001" "0000000000379,75" "1" "000000\r\n"
+    EXPECT_EQ(consolidated.bytes, QByteArray("000000" "000000001001" "0000000000379,75" "1" "000000\r\n"
                                   "000000" "000000001002" "0000000000050,00" "2" "000000\r\n"
                                   "000000" "000000001003" "0000000000000,00" "1" "000000\r\n"
                                   "000000" "000000000000" "0000000000130,00" "1" "000000\r\n"));
@@ -198,14 +186,14 @@ TEST_F(BankAndJournalFilesTest, MonthEndBalancesWithOneCashRecordLast)
     // One entity: its own bank accounts, and its own cash accounts in the
     // last record.
     const auto entity1 = build(28, makeSaldoMensalFile(), entitySettings(3, "1"));
-    EXPECT_EQ(entity1.bytes, amounts("000000" "000000001001" "0000000000379,75" "1" "000000\r\n"
+    EXPECT_EQ(entity1.bytes, QByteArray("000000" "000000001001" "0000000000379,75" "1" "000000\r\n"
                              "000000" "000000001002" "0000000000050,00" "2" "000000\r\n"
                              "000000" "000000000000" "0000000000150,00" "1" "000000\r\n"));
 
     // Cash accounts without any movement still give the cash record.
     db.sql(QStringLiteral("DELETE FROM ORDCAI WHERE CONTA STARTING WITH '900'"));
     const auto noCashMovement = build(28, makeSaldoMensalFile(), entitySettings(3, "2"));
-    EXPECT_EQ(noCashMovement.bytes, amounts("000000" "000000001003" "0000000000000,00" "1" "000000\r\n"
+    EXPECT_EQ(noCashMovement.bytes, QByteArray("000000" "000000001003" "0000000000000,00" "1" "000000\r\n"
                                     "000000" "000000000000" "0000000000000,00" "1" "000000\r\n"));
 
     // Without a bank account nothing is written, cash accounts included.
@@ -239,7 +227,7 @@ TEST_F(BankAndJournalFilesTest, EntryHeadersAndItemsOfTheMonth)
     line(3, "2011-03-10", 20, 10, "211100", "1", "0");
 
     const auto items = build(30, makeLancamentoContabilItemFile(), test::monthSettings(3));
-    EXPECT_EQ(items.bytes, amounts("000000" "03010002" "00000031110199" "2" "0000000000050,00" "000000\r\n"
+    EXPECT_EQ(items.bytes, QByteArray("000000" "03010002" "00000031110199" "2" "0000000000050,00" "000000\r\n"
                            "000000" "03200007" "00000031110199" "2" "0000000000010,00" "000000\r\n"
                            "000000" "03200007" "00000021110001" "1" "0000000000010,00" "000000\r\n"
                            "000000" "03240007" "00000011110101" "2" "0000000000003,00" "000000\r\n"
@@ -333,7 +321,7 @@ TEST_F(BankAndJournalFilesTest, MonthWithoutMovement)
         EXPECT_EQ(contents(empty), QByteArray()) << empty;
         EXPECT_EQ(status(empty), FileStatus::kNothing) << empty;
     }
-    EXPECT_EQ(contents("SaldoInicial.txt"), amounts("000000" "000000001001" "0000000000200,00" "1" "000000\r\n"
+    EXPECT_EQ(contents("SaldoInicial.txt"), QByteArray("000000" "000000001001" "0000000000200,00" "1" "000000\r\n"
                                                     "000000" "000000000000" "0000000000015,00" "1" "000000\r\n"));
     EXPECT_EQ(contents("SaldoMensal.txt"), contents("SaldoInicial.txt"));
     EXPECT_EQ(status("SaldoInicial.txt"), FileStatus::kWritten);

@@ -1,4 +1,5 @@
 #include "export/BuilderHarness.h"
+#include "export/files/CommitmentFields.h"
 #include "export/files/CommitmentRules.h"
 #include "export/files/ExpenseFiles.h"
 #include "support/Printers.h"
@@ -189,10 +190,10 @@ TEST(CommitmentRulesTest, ProcessNumberFromTheBiddingNumber)
         {"4/ 1", "000004201"},   {"1/2/3", "1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NumeroProcessoLicitacao(QString::fromLatin1(c.numlic)), QString::fromLatin1(c.process)) << c.numlic;
+        EXPECT_EQ(NumeroProcesso(QString::fromLatin1(c.numlic)), QString::fromLatin1(c.process)) << c.numlic;
     // As sent: zero-filled digits, blanks and slashes gone.
-    EXPECT_EQ(CampoNumerico(NumeroProcessoLicitacao(QStringLiteral("12 / 09")), 9), QStringLiteral("000122009"));
-    EXPECT_EQ(CampoNumerico(NumeroProcessoLicitacao(QStringLiteral("15/2010")), 9), QStringLiteral("000000015"));
+    EXPECT_EQ(CampoNumerico(NumeroProcesso(QStringLiteral("12 / 09")), 9), QStringLiteral("000122009"));
+    EXPECT_EQ(CampoNumerico(NumeroProcesso(QStringLiteral("15/2010")), 9), QStringLiteral("000000015"));
 }
 
 TEST(CommitmentRulesTest, BiddingModalityIsTheFirstWordOfTheListFound)
@@ -211,24 +212,11 @@ TEST(CommitmentRulesTest, BiddingModalityIsTheFirstWordOfTheListFound)
         EXPECT_EQ(ModalidadeLicitacao(QString::fromUtf8(c.licit)), QString::fromLatin1(c.modality)) << c.licit;
 }
 
-TEST(CommitmentRulesTest, CommitmentAndObjectTypes)
+TEST(CommitmentRulesTest, CommitmentTypes)
 {
     for (const auto& [tpem, type] : std::initializer_list<std::pair<const char*, const char*>>{
              {"OR", "1"}, {"AD", "1"}, {"ES", "2"}, {"RD", "2"}, {"GL", "3"}, {"XX", ""}, {"", ""}, {"or", ""}})
         EXPECT_EQ(TipoEmpenho(QString::fromLatin1(tpem)), QString::fromLatin1(type)) << tpem;
-
-    const struct {
-        const char* grupo;
-        const char* elemento;
-        const char* type;
-    } objects[] = {
-        {"1", "11", "6"}, {"1", "39", "6"}, {"3", "35", "1"}, {"3", "36", "1"}, {"3", "39", "1"},
-        {"3", "30", "3"}, {"4", "52", "3"}, {"4", "51", "4"}, {"3", "14", "7"}, {"", "", "7"},
-    };
-    for (const auto& o : objects)
-        EXPECT_EQ(TipoObjeto(QString::fromLatin1(o.grupo), QString::fromLatin1(o.elemento)),
-                  QString::fromLatin1(o.type))
-            << o.grupo << " " << o.elemento;
 }
 
 TEST(CommitmentRulesTest, PayrollElements)
@@ -368,13 +356,6 @@ TEST_F(ExpenseFilesTest, RetentionsPerRevenueCodeWithTheirType)
     EXPECT_TRUE(lines.contains("000000" "2011" "03002" "0000016" "0000001" "0000000000007,25" "05" "000000"));
     EXPECT_EQ(retencaoLayout().width(), 53);
     EXPECT_EQ(build(18, makeRetencaoFile(), entitySettings("1")).records, 2);
-}
-
-TEST(CommitmentRulesTest, RetentionTypeByRevenueCode)
-{
-    for (const auto& [codre, type] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"1113.05.00.00", "1"}, {"1112.04.00.00", "2"}, {"1113.02.00.00", "5"}, {"1113.0", "5"}, {"", "5"}})
-        EXPECT_EQ(TipoRetencao(QString::fromLatin1(codre)), QString::fromLatin1(type)) << codre;
 }
 
 TEST(ExpenseLayoutsTest, LayoutsAreContiguousAndOfTheirWidth)

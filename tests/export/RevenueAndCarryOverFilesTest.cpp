@@ -28,17 +28,6 @@ QList<QStringList> fields(const test::BuiltFile& built, const RecordLayout& layo
     return records;
 }
 
-// An amount field as written under the decimal separator of the export's
-// amounts (the one FormataValor writes): "0000000000150,25" with a comma,
-// "0000000000015025" with a point.
-QString amount(const char* withComma)
-{
-    const QString text = QString::fromLatin1(withComma);
-    if (FormataValor(0.5, 2).contains(u','))
-        return text;
-    return text.startsWith(u'-') ? QStringLiteral("-0") + text.mid(1).remove(u',') : u'0' + QString(text).remove(u',');
-}
-
 ExportSettings settingsFor(int month, bool consolidated = true)
 {
     ExportSettings settings = test::monthSettings(month);
@@ -153,9 +142,9 @@ TEST_F(RevenueMovementFilesTest, BudgetRevenueByCodeWithTypeAndAmountWithoutSign
 {
     const QString z = QStringLiteral("000000");
     const QList<QStringList> consolidated{
-        row({z, QStringLiteral("11120200 "), QStringLiteral("1"), amount("0000000000150,25"), z}),
-        row({z, QStringLiteral("17220101 "), QStringLiteral("2"), amount("0000000000020,00"), z}),
-        row({z, QStringLiteral("97210100 "), QStringLiteral("1"), amount("0000000000030,00"), z}),
+        row({z, QStringLiteral("11120200 "), QStringLiteral("1"), QString::fromLatin1("0000000000150,25"), z}),
+        row({z, QStringLiteral("17220101 "), QStringLiteral("2"), QString::fromLatin1("0000000000020,00"), z}),
+        row({z, QStringLiteral("97210100 "), QStringLiteral("1"), QString::fromLatin1("0000000000030,00"), z}),
     };
     EXPECT_EQ(build(19, makeReceitaOrcamentariaFile(), receitaOrcamentariaLayout()), consolidated);
     EXPECT_EQ(build(19, makeReceitaOrcamentariaFile(), receitaOrcamentariaLayout(), false),
@@ -167,11 +156,11 @@ TEST_F(RevenueMovementFilesTest, ExtraBudgetMovementsPerAccountOfEachEntity)
     const QString z = QStringLiteral("000000");
     EXPECT_EQ(build(20, makeReceitaExtraFile(), movimentoExtraLayout()),
               QList<QStringList>{
-                  row({z, QStringLiteral("00000021110202"), QStringLiteral("2"), amount("0000000000045,10"), z})});
+                  row({z, QStringLiteral("00000021110202"), QStringLiteral("2"), QString::fromLatin1("0000000000045,10"), z})});
     EXPECT_TRUE(build(20, makeReceitaExtraFile(), movimentoExtraLayout(), false).isEmpty());
 
-    const QStringList expense1{z, QStringLiteral("00000021120101"), QStringLiteral("1"), amount("0000000000070,00"), z};
-    const QStringList expense2{z, QStringLiteral("00000021120202"), QStringLiteral("1"), amount("0000000000090,00"), z};
+    const QStringList expense1{z, QStringLiteral("00000021120101"), QStringLiteral("1"), QString::fromLatin1("0000000000070,00"), z};
+    const QStringList expense2{z, QStringLiteral("00000021120202"), QStringLiteral("1"), QString::fromLatin1("0000000000090,00"), z};
     EXPECT_EQ(build(21, makeDespesaExtraFile(), movimentoExtraLayout()), (QList<QStringList>{expense1, expense2}));
     EXPECT_EQ(build(21, makeDespesaExtraFile(), movimentoExtraLayout(), false), QList<QStringList>{expense1});
 }
@@ -257,12 +246,12 @@ TEST_F(CarryOverFilesTest, CarryOversRegisteredInJanuaryWithTheirUnitOfOrigin)
     const QString z = QStringLiteral("000000");
     const QList<QStringList> expected{
         {z, "2011", "02001", "04", "122", "0001", "2001", z, "3", "3", "90", "39", "999", "6 ", "000000000", "0001234",
-         "1", "10052011", amount("0000000001500,50"),
+         "1", "10052011", QString::fromLatin1("0000000001500,50"),
          CampoTexto(510, QStringLiteral("AQUISICAO DEMATERIAL")), "12345678000190", "1", "01",
-         amount("0000000001500,50"), amount("0000000000000,00"), "12345678909", "         ", "00000000", z},
+         QString::fromLatin1("0000000001500,50"), QString::fromLatin1("0000000000000,00"), "12345678909", "         ", "00000000", z},
         {z, "2010", "99001", "00", "000", "0000", "0000", z, "4", "4", "90", "52", "999", "2 ", "000032010", "0000077",
-         "3", "03112010", amount("0000000000200,00"), CampoTexto(510, QStringLiteral("OBRA")), "00000000000008", "3",
-         "01", amount("0000000000000,00"), amount("0000000000200,00"), "           ", "000032010", "00000000", z},
+         "3", "03112010", QString::fromLatin1("0000000000200,00"), CampoTexto(510, QStringLiteral("OBRA")), "00000000000008", "3",
+         "01", QString::fromLatin1("0000000000000,00"), QString::fromLatin1("0000000000200,00"), "           ", "000032010", "00000000", z},
     };
     EXPECT_EQ(fields(january, restosInscritosLayout()), expected);
     // The unit of origin beginning with 99 is the only finding of its row,
@@ -285,11 +274,11 @@ TEST_F(CarryOverFilesTest, CarryOversRegisteredInJanuaryWithTheirUnitOfOrigin)
     EXPECT_EQ(records[0].mid(1, 2), (QStringList{"2011", "03001"}));
     EXPECT_EQ(records[0].mid(13, 2), (QStringList{"8 ", "000052011"}));
     EXPECT_EQ(records[0][16], QStringLiteral("1"));
-    EXPECT_EQ(records[0][18], amount("0000000000040,00"));
+    EXPECT_EQ(records[0][18], QString::fromLatin1("0000000000040,00"));
     EXPECT_EQ(records[0][19], QString(510, u' '));
     EXPECT_EQ(records[0][20], QStringLiteral("00000000000000"));
     EXPECT_EQ(records[0][21], QStringLiteral("6"));
-    EXPECT_EQ(records[0][24], amount("0000000000025,00"));
+    EXPECT_EQ(records[0][24], QString::fromLatin1("0000000000025,00"));
     EXPECT_EQ(records[0][25], QStringLiteral("           "));
     EXPECT_EQ(findingTexts(second),
               QStringList{QStringLiteral("22;RESTOSINSCRITOS;03001;UNIDADE ORÇ. SEM ORDENADOR DE DESPESA;INFORME NESSE "
@@ -338,9 +327,9 @@ TEST_F(CarryOverFilesTest, CancellationsOfCarryOvers)
                           "(12, 1, 92, 30, '2012-04-01', -5, '0020010', 'Abril')"));
 
     const QString z = QStringLiteral("000000");
-    const QStringList first{z, "2011", "02001", "0001234", "0000090", "10032012", amount("0000000000100,25"),
+    const QStringList first{z, "2011", "02001", "0001234", "0000090", "10032012", QString::fromLatin1("0000000000100,25"),
                             CampoTexto(120, QStringLiteral("CANCELADOPOR PRESCRICAO")), "0", z};
-    const QStringList second{z, "2010", "03001", "0000077", "0000091", "31032012", amount("0000000000050,00"),
+    const QStringList second{z, "2010", "03001", "0000077", "0000091", "31032012", QString::fromLatin1("0000000000050,00"),
                              CampoTexto(120, QStringLiteral("NAO INFORMADO")), "0", z};
     QList<QStringList> records = fields(build(23, makeEstornoRestosFile(), 3), estornoRestosLayout());
     std::sort(records.begin(), records.end());
@@ -372,7 +361,7 @@ TEST_F(CarryOverFilesTest, PaymentsAndRetentionsOfCarryOvers)
     const QString z = QStringLiteral("000000");
     const auto payment = [&](const char* year, const char* codlo, const char* nempg, const char* id, const char* day,
                              const char* valor, const char* conta, const char* cheqn, const char* kind) {
-        return QStringList{z, year, codlo, nempg, id, day, amount(valor), conta, cheqn, "00000000000", "000", z,
+        return QStringList{z, year, codlo, nempg, id, day, QString::fromLatin1(valor), conta, cheqn, "00000000000", "000", z,
                            "000000000000", "01", kind, z};
     };
     const QStringList bank = payment("2011", "02001", "0001234", "0000501", "05032012", "0000000000300,00",
@@ -402,9 +391,9 @@ TEST_F(CarryOverFilesTest, PaymentsAndRetentionsOfCarryOvers)
     db.sql(QStringLiteral("INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP) VALUES (51, '2012-03-31', -12.5, 2)"));
     db.sql(QStringLiteral("INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP) VALUES (52, '2012-03-08', 9, 3)"));
     db.sql(QStringLiteral("INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP) VALUES (50, '2012-03-09', 6, 4)"));
-    const QStringList retained1{z, "2011", "02001", "0001234", "0000502", amount("0000000000030,00"), "01", z};
-    const QStringList retained2{z, "2010", "03001", "0002000", "0000000", amount("0000000000012,50"), "02", z};
-    const QStringList retained3{z, "2011", "04001", "0003000", "0000000", amount("0000000000009,00"), "05", z};
+    const QStringList retained1{z, "2011", "02001", "0001234", "0000502", QString::fromLatin1("0000000000030,00"), "01", z};
+    const QStringList retained2{z, "2010", "03001", "0002000", "0000000", QString::fromLatin1("0000000000012,50"), "02", z};
+    const QStringList retained3{z, "2011", "04001", "0003000", "0000000", QString::fromLatin1("0000000000009,00"), "05", z};
     QList<QStringList> retentions = fields(build(25, makeRetencaoRestosFile(), 3), retencaoRestosLayout());
     std::sort(retentions.begin(), retentions.end());
     EXPECT_EQ(retentions, (QList<QStringList>{retained2, retained1, retained3}));

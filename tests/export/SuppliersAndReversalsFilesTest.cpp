@@ -24,17 +24,6 @@ QByteArray pad(const QByteArray& text, int width)
     return text.leftJustified(width, ' ', true);
 }
 
-// An amount field as written with a comma; without a comma separator the
-// decimals are implied and one more zero fills the field.
-QByteArray amount(const char* withComma)
-{
-    QByteArray text(withComma);
-    if (workstationDecimalSeparator() == u',')
-        return text;
-    text.replace(',', "");
-    return text.startsWith('-') ? "-0" + text.mid(1) : '0' + text;
-}
-
 // The lines of a file without their carriage return and line feed, sorted,
 // as the files ask for no order of their rows.
 QList<QByteArray> sortedRecords(const test::BuiltFile& built)
@@ -286,9 +275,9 @@ TEST_F(SuppliersAndReversalsFilesTest, ExcessOfCollectionCreditsOfTheMonth)
                             "(51, 'D5', 2, 70, '2011-03-15')"})
         db.sql(QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, IE, VALOR, DTLAN) VALUES ") + QString::fromLatin1(row));
 
-    const QByteArray first = "000000" "10032011" "172201010" + amount("0000000001000,50") + "000000";
-    const QByteArray annulment = "000000" "11032011" "172201010" + amount("0000000000200,00") + "000000";
-    const QByteArray otherEntity = "000000" "15032011" "111202000" + amount("0000000000070,00") + "000000";
+    const QByteArray first = "000000" "10032011" "172201010" + QByteArray("0000000001000,50") + "000000";
+    const QByteArray annulment = "000000" "11032011" "172201010" + QByteArray("0000000000200,00") + "000000";
+    const QByteArray otherEntity = "000000" "15032011" "111202000" + QByteArray("0000000000070,00") + "000000";
     EXPECT_EQ(sortedRecords(build(32, makeExcessoArrecadacaoFile(), entitySettings("1"))),
               (QList<QByteArray>{first, annulment}));
     EXPECT_EQ(sortedRecords(build(32, makeExcessoArrecadacaoFile())),
@@ -300,15 +289,15 @@ TEST_F(SuppliersAndReversalsFilesTest, LiquidationReversalsOfCarryOversAndOfTheY
 {
     movements();
     // A carry-over reversal carries the date of the liquidation it undoes.
-    const QByteArray carryOver = reversal("2009", "20010", "0000015", "0000003", "10022011", amount("0000000000100,00"));
+    const QByteArray carryOver = reversal("2009", "20010", "0000015", "0000003", "10022011", QByteArray("0000000000100,00"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(sortedRecords(build(33, makeLiquidacaoRestoEstornoFile(), settings)), QList<QByteArray>{carryOver});
     EXPECT_TRUE(build(33, makeLiquidacaoRestoEstornoFile(), test::monthSettings(2)).bytes.isEmpty());
 
     // A reversal of the year carries its own date.
-    const QByteArray sameMonth = reversal("2011", "20020", "0000101", "0000002", "20032011", amount("0000000000050,00"));
+    const QByteArray sameMonth = reversal("2011", "20020", "0000101", "0000002", "20032011", QByteArray("0000000000050,00"));
     const QByteArray earlierMonth =
-        reversal("2011", "20030", "0000102", "0000002", "07032011", amount("0000000000070,25"));
+        reversal("2011", "20030", "0000102", "0000002", "07032011", QByteArray("0000000000070,25"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(sortedRecords(build(35, makeLiquidacaoEstornoFile(), settings)),
                   (QList<QByteArray>{sameMonth, earlierMonth}));
@@ -320,12 +309,12 @@ TEST_F(SuppliersAndReversalsFilesTest, LiquidationReversalsOfCarryOversAndOfTheY
 TEST_F(SuppliersAndReversalsFilesTest, PaymentReversalsOfTheYearSummedAndOfCarryOversWithTheirSign)
 {
     movements();
-    const QByteArray ofTheYear = reversal("2011", "20020", "0000101", "0000001", "25032011", amount("0000000000050,00"));
+    const QByteArray ofTheYear = reversal("2011", "20020", "0000101", "0000001", "25032011", QByteArray("0000000000050,00"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(build(34, makePagamentoEstornoFile(), settings).bytes, ofTheYear + "\r\n");
 
     // One record per split entry, the fiscal year and the entry's ID.
-    const QByteArray carryOver = reversal("2011", "20010", "0000015", "0000601", "28032011", amount("-000000000150,00"));
+    const QByteArray carryOver = reversal("2011", "20010", "0000015", "0000601", "28032011", QByteArray("-000000000150,00"));
     for (const ExportSettings& settings : {test::monthSettings(3), entitySettings("1")})
         EXPECT_EQ(build(37, makePagamentoRestoEstornoFile(), settings).bytes, carryOver + "\r\n");
     EXPECT_TRUE(build(37, makePagamentoRestoEstornoFile(), entitySettings("2")).bytes.isEmpty());
@@ -334,11 +323,11 @@ TEST_F(SuppliersAndReversalsFilesTest, PaymentReversalsOfTheYearSummedAndOfCarry
 TEST_F(SuppliersAndReversalsFilesTest, CarryOverLiquidationsWithTheirInvoice)
 {
     movements();
-    const QByteArray withNote = "000000" "2011" "20010" "0000015" "0000002" "05032011" + amount("0000000000120,00")
+    const QByteArray withNote = "000000" "2011" "20010" "0000015" "0000002" "05032011" + QByteArray("0000000000120,00")
         + "1" + pad("NF-000123", 20) + pad("A1", 5) + "MG" + "000000";
-    const QByteArray withoutNote = "000000" "2011" "20010" "0000007" "0000000" "10032011" + amount("0000000000080,50")
+    const QByteArray withoutNote = "000000" "2011" "20010" "0000007" "0000000" "10032011" + QByteArray("0000000000080,50")
         + "9" + pad("", 27) + "000000";
-    const QByteArray zeroNote = "000000" "2011" "30010" "0000003" "0000000" "12032011" + amount("0000000000040,00")
+    const QByteArray zeroNote = "000000" "2011" "30010" "0000003" "0000000" "12032011" + QByteArray("0000000000040,00")
         + "9" + pad("", 27) + "000000";
     EXPECT_EQ(sortedRecords(build(36, makeLiquidacaoRestoFile())), (QList<QByteArray>{withoutNote, withNote, zeroNote}));
     EXPECT_EQ(sortedRecords(build(36, makeLiquidacaoRestoFile(), entitySettings("1"))),

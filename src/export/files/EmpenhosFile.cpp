@@ -5,6 +5,7 @@
 #include "export/files/ExpenseFiles.h"
 
 #include "export/RecordLayout.h"
+#include "export/files/CommitmentFields.h"
 #include "export/files/CommitmentRules.h"
 #include "util/funcoes_kvb.h"
 
@@ -81,22 +82,16 @@ public:
             const QString codif = q.value(kCodif).toString();
             const QDate datae = q.value(kDatae).toDate();
 
-            QString process = NumeroProcessoLicitacao(q.value(kNumlic).toString());
+            QString process = NumeroProcesso(q.value(kNumlic).toString());
             const QString modality = ModalidadeLicitacao(q.value(kLicit).toString());
             process = modality == u"9" ? QString() : CampoNumerico(process, 9);
             const QString history = HistoricoEmpenho(q.value(kProdu).toString());
 
-            QString creditor = QString(14, u'0');
-            if (!ElementoFolhaPagamento(categoria, grupo, modalidade, elemento)) {
-                const QString document = LimpaTexto(q.value(kInsmf).toString());
-                if (!document.isEmpty()) {
-                    creditor = CampoNumerico(document, 14);
-                } else {
-                    creditor = CampoNumerico(LimpaTexto(codif), 14);
-                    file.finding(kTipo, codif, QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
-                                 QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
-                }
-            }
+            const bool payroll = ElementoFolhaPagamento(categoria, grupo, modalidade, elemento);
+            const QString insmf = q.value(kInsmf).toString();
+            if (!payroll && LimpaTexto(insmf).isEmpty())
+                file.finding(kTipo, codif, QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
+                             QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
             const QString authorizer = LimpaTexto(q.value(kAgCpf).toString()).trimmed();
             if (authorizer.isEmpty())
                 file.finding(kTipo, codlo, QStringLiteral("UNIDADE ORÇ. SEM ORDENADOR DE DESPESA"),
@@ -108,7 +103,7 @@ public:
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                QStringLiteral("%1").arg(datae.year(), 4, 10, QChar(u'0')),
+                AnoData(datae),
                 CampoNumerico(codlo, 5),
                 CampoNumerico(q.value(kFuncao).toString(), 2),
                 CampoNumerico(q.value(kSubfuncao).toString(), 3),
@@ -127,7 +122,7 @@ public:
                 FormataData(datae),
                 CampoNumerico(FormataValor(q.value(kVadem).toString().toDouble(), 2, file.decimalSeparator()), 16),
                 history,
-                creditor,
+                DocumentoCredor(payroll, insmf, codif),
                 TipoObjeto(grupo, elemento),
                 process,
                 q.value(kVincodigoKvb).toString(),

@@ -6,7 +6,7 @@
 #include "export/files/ExpenseFiles.h"
 
 #include "export/RecordLayout.h"
-#include "export/files/CommitmentRules.h"
+#include "export/files/CommitmentFields.h"
 #include "util/funcoes_kvb.h"
 
 #include <QVariant>
