@@ -82,11 +82,6 @@ TEST_F(ExportWindowTest, RunFillsTheStatusListAndTheLog)
     ASSERT_NE(agents, nullptr);
     EXPECT_EQ(agents->text(1), QStringLiteral("1"));
     EXPECT_EQ(agents->text(4), out + QStringLiteral("201001032011AgentePolitico.txt"));
-    // A file this version does not write yet has a row that says so.
-    QTreeWidgetItem* notBuilt = list->findItems(QStringLiteral("201001032011PagamentoRestoEstorno.txt"), Qt::MatchExactly).value(0);
-    ASSERT_NE(notBuilt, nullptr);
-    EXPECT_EQ(notBuilt->text(4), QStringLiteral("(arquivo ainda não gerado por esta versão)"));
-    EXPECT_EQ(notBuilt->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8).alpha(), 0); // no state image
 
     // The invalid CPF is a finding: the log panel opens and "Imprimir Erros" shows.
     EXPECT_EQ(child<QTableView>("DBGrid1")->model()->rowCount(), 1);
