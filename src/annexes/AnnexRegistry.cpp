@@ -2,6 +2,7 @@
 
 #include "annexes/AnalyticalStatement.h"
 #include "annexes/AnnexStopped.h"
+#include "annexes/BankReconciliation.h"
 #include "annexes/ExpenditureExecution.h"
 #include "annexes/FinancialStatement.h"
 #include "annexes/RemainsToPay.h"
@@ -69,6 +70,7 @@ QList<AnnexEntry> buildEntries()
     plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);
     plug(entries, QStringLiteral("V"), computeAnnexV, layOutAnnexV);
     plug(entries, QStringLiteral("VI"), computeAnnexVI, layOutAnnexVI);
+    plug(entries, QStringLiteral("I"), computeAnnexI, layOutAnnexI);
     return entries;
 }
 

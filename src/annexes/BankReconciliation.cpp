@@ -1,0 +1,165 @@
+#include "annexes/BankReconciliation.h"
+
+#include "annexes/AnnexClient.h"
+#include "annexes/AnnexFrameTexts.h"
+#include "annexes/AnnexMoney.h"
+#include "db/Tdm.h"
+
+#include <QSqlQuery>
+
+namespace kvbzu {
+
+namespace {
+
+const QString kDados = QStringLiteral("cdsDados");
+const QString kConta = QStringLiteral("CONTA");
+const QString kGrupo = QStringLiteral("GRUPO");
+
+bool printsKind(int kind) { return kind != 1 && kind != 6; }
+
+// The conditions on the bank account DC: the link group prefix (always), the
+// link code prefix, the account, the entity.
+QString accountConditions(const AnnexContext& context, QVariantList& values)
+{
+    const AnnexSelection& selection = context.selection;
+    QString sql = QStringLiteral(" WHERE DC.VINGRUPO LIKE CAST(? AS VARCHAR(64))");
+    values << selection.VGRUPO.trimmed() + u'%';
+    if (!selection.VCODIGO.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND DC.VINCODIGO LIKE CAST(? AS VARCHAR(64))");
+        values << selection.VCODIGO.trimmed() + u'%';
+    }
+    if (!context.options.account.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND DC.CONTA = CAST(? AS VARCHAR(64))");
+        values << context.options.account.trimmed();
+    }
+    if (!selection.isConsolidated()) {
+        sql += QStringLiteral(" AND DC.EMPRESA = ?");
+        values << selection.CodEmp.toInt();
+    }
+    return sql;
+}
+
+// Builds the group rows around the detail rows as they arrive.
+class ReconciliationRows {
+public:
+    explicit ReconciliationRows(AnnexData& data) : data_(data) {}
+
+    void add(const AnnexRow& row)
+    {
+        const QString account = row.text(kConta);
+        const int kind = row.value(kGrupo).toInt();
+        if (!open_ || account != account_) {
+            close();
+            AnnexRow header = AnnexRow::groupHeader(kConta);
+            header.set(kConta, account)
+                .set(QStringLiteral("NOME"), row.value(QStringLiteral("NOME")))
+                .set(QStringLiteral("SALDO_INICIAL"), row.value(QStringLiteral("SALDO")));
+            data_.rows << header;
+            open_ = true;
+            account_ = account;
+            kindOpen_ = false;
+        } else if (!kindOpen_ || kind != kind_) {
+            closeKind();
+        }
+        if (!kindOpen_) {
+            kindOpen_ = true;
+            kind_ = kind;
+            debit_ = credit_ = AnnexMoney();
+        }
+        debit_ += row.value(QStringLiteral("DEBIT")).value<AnnexMoney>();
+        credit_ += row.value(QStringLiteral("CREDIT")).value<AnnexMoney>();
+        lastBalance_ = row.value(QStringLiteral("SALDO"));
+        data_.rows << row;
+    }
+
+    void close()
+    {
+        if (!open_)
+            return;
+        closeKind();
+        AnnexRow footer = AnnexRow::groupFooter(kConta);
+        footer.set(kConta, account_).set(QStringLiteral("SALDO_FINAL"), lastBalance_);
+        data_.rows << footer;
+        open_ = false;
+    }
+
+private:
+    void closeKind()
+    {
+        if (kindOpen_ && printsKind(kind_)) {
+            AnnexRow footer = AnnexRow::groupFooter(kGrupo);
+            footer.set(kConta, account_).set(kGrupo, kind_).set(QStringLiteral("DEBIT"), QVariant::fromValue(debit_));
+            footer.set(QStringLiteral("CREDIT"), kind_ == 2 ? QVariant::fromValue(credit_) : QVariant());
+            data_.rows << footer;
+        }
+        kindOpen_ = false;
+    }
+
+    AnnexData& data_;
+    bool open_ = false;
+    QString account_;
+    bool kindOpen_ = false;
+    int kind_ = 0;
+    AnnexMoney debit_;
+    AnnexMoney credit_;
+    QVariant lastBalance_;
+};
+
+} // namespace
+
+QString reconciliationKindText(int kind)
+{
+    if (kind == 2)
+        return QStringLiteral("Depósitos Contabilizados e não Creditados em Banco");
+    if (kind == 3)
+        return QStringLiteral("Cheques Emitidos e ainda não debitados pelo Banco");
+    return {};
+}
+
+AnnexData computeAnnexI(const AnnexContext& context)
+{
+    const AnnexSelection& selection = context.selection;
+    AnnexData data;
+    data.annex = QStringLiteral("I");
+    fillFrame(data, selection, AnnexClient::read(context.dm), QStringLiteral("CONCILIAÇÃO BANCÁRIA"),
+              context.resolutionCaption);
+    if (!selection.VGRUPO.trimmed().isEmpty())
+        setLabel(data, FrameLabel::Vinculo,
+                 QStringLiteral("VINGRUPO = ") + selection.VGRUPO.trimmed() + QStringLiteral(" VINCODIGO = ")
+                     + selection.VCODIGO.trimmed());
+    else
+        data.hideHeader(FrameLabel::Vinculo);
+
+    QVariantList values{selection.DtFim};
+    const QString sql = QStringLiteral("SELECT BC.BANCO, BC.NOME, CC.CONTA, CC.GRUPO, CC.DATA, CC.CHEQUE, CC.CREDIT, "
+                                       "CC.DEBIT, CC.SALDO FROM CONCILIACAO(CAST(? AS DATE)) CC "
+                                       "INNER JOIN DESCON DC ON DC.CONTA = CC.CONTA "
+                                       "INNER JOIN BANCOS BC ON DC.BANCO = BC.BANCO")
+                        + accountConditions(context, values) + QStringLiteral(" ORDER BY CC.CONTA, CC.GRUPO");
+    QSqlQuery q = context.dm.query();
+    q.prepare(sql);
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    context.dm.exec(q);
+
+    ReconciliationRows rows(data);
+    while (q.next()) {
+        const int kind = q.value(3).toInt();
+        AnnexRow row = AnnexRow::detail(kDados);
+        row.set(kGrupo, kind)
+            .set(QStringLiteral("NOME"), q.value(1).toString().trimmed())
+            .set(QStringLiteral("BANCO"), q.value(0).toString().trimmed())
+            .set(kConta, q.value(2).toString().trimmed())
+            .set(QStringLiteral("DATA"), q.value(4).toDate())
+            .set(QStringLiteral("CHEQUE"), q.value(5).isNull() ? QVariant() : QVariant(q.value(5).toString().trimmed()))
+            .set(QStringLiteral("CREDIT"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(6))))
+            .set(QStringLiteral("DEBIT"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(7))))
+            .set(QStringLiteral("SALDO"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(8))))
+            .set(QStringLiteral("DESCRICAO"), reconciliationKindText(kind));
+        rows.add(row);
+    }
+    rows.close();
+    return data;
+}
+
+} // namespace kvbzu
