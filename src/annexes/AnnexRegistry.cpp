@@ -5,6 +5,7 @@
 #include "annexes/BankReconciliation.h"
 #include "annexes/ExpenditureExecution.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/CommitmentsIssued.h"
 #include "annexes/RemainsToPay.h"
 #include "annexes/RevenueExecution.h"
 
@@ -67,6 +68,7 @@ QList<AnnexEntry> buildEntries()
     // Each built annex plugs in here, one line per annex.
     plug(entries, QStringLiteral("III"), computeAnnexIII, layOutAnnexIII);
     plug(entries, QStringLiteral("IV"), computeAnnexIV, layOutAnnexIV);
+    plug(entries, QStringLiteral("VIII"), computeAnnexVIII, layOutAnnexVIII);
     plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);
     plug(entries, QStringLiteral("V"), computeAnnexV, layOutAnnexV);
     plug(entries, QStringLiteral("VI"), computeAnnexVI, layOutAnnexVI);

@@ -3,6 +3,7 @@
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/CommitmentsIssued.h"
 #include "annexes/RemainsToPay.h"
 #include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
@@ -61,6 +62,12 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         AnnexOptions options;
         options.basis = memory.expenditureBasis;
         previewAnnex(w, *findAnnex(QStringLiteral("IV")), options, true);
+    });
+    window.setAction(7, [](TfrmAnexosKVB& w) {
+        // Annex VIII asks whether the annulment commitments are hidden.
+        AnnexOptions options;
+        options.hideCancellations = w.dm().messages().show(hideCancellationsQuestion()) == MessageAnswer::Yes;
+        previewAnnex(w, *findAnnex(QStringLiteral("VIII")), options, false);
     });
     window.setAction(11, [](TfrmAnexosKVB& w) {
         // Annex XII asks whether the extra-budget remains of account 3211 join.
