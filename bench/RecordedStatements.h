@@ -24,11 +24,13 @@ public:
     // Returns the number of rows read; raises kvbzu::Error on failure.
     qint64 replay(Tdm& dm) const;
 
-private:
     struct Statement {
         QString sql;
         QVariantList boundValues;
     };
+    const std::vector<Statement>& statements() const { return statements_; }
+
+private:
     std::vector<Statement> statements_;
 };
 

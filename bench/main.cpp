@@ -2,6 +2,7 @@
 // an installation, timed, against the same statements run on the database
 // alone with their rows read and discarded; and the export's peak memory.
 
+#include "IsqlScript.h"
 #include "PeakMemory.h"
 #include "RecordedStatements.h"
 
@@ -16,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -79,7 +81,12 @@ int main(int argc, char* argv[])
                                     QStringLiteral("1"));
     const QCommandLineOption repeat(QStringLiteral("repeat"), QStringLiteral("timed runs of each side"),
                                     QStringLiteral("N"), QStringLiteral("3"));
-    parser.addOptions({install, month, entity, repeat});
+    const QCommandLineOption isqlScriptFile(
+        QStringLiteral("isql-script"),
+        QStringLiteral("after the warm-up, write its statements as a script for isql-fb to FILE, print the "
+                       "database's location and stop"),
+        QStringLiteral("FILE"));
+    parser.addOptions({install, month, entity, repeat, isqlScriptFile});
     parser.addHelpOption();
     parser.process(app);
     if (!parser.isSet(install)) {
@@ -113,6 +120,14 @@ int main(int argc, char* argv[])
         dm.setStatementTrace(&statements);
         exportOnce(dm, messages, settings, fiscalYear);
         dm.setStatementTrace(nullptr);
+
+        if (parser.isSet(isqlScriptFile)) {
+            QSaveFile script(parser.value(isqlScriptFile));
+            if (!script.open(QIODevice::WriteOnly) || script.write(isqlScript(statements)) < 0 || !script.commit())
+                throw Error(QStringLiteral("cannot write %1: %2").arg(script.fileName(), script.errorString()));
+            print(dm.Conexao().location());
+            return 0;
+        }
 
         qint64 bestExport = -1;
         qint64 bestQueries = -1;

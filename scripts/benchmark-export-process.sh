@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Measures the December export as a user meets it: a whole `kvbzu-cli export`
+# process (entity 1, initial files and chart of accounts) against a separate
+# minimal process running the same statements, isql-fb with its output
+# discarded. Both run alternately RUNS times each (5 unless told) on demo
+# installations at the given scales (1 and 100 unless told) under build/bench/;
+# prints the median elapsed time of each, their ratio and each one's peak
+# resident memory as the operating system reports it (/usr/bin/time).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${RUNS:-5}
+scales=("$@")
+[ ${#scales[@]} -gt 0 ] || scales=(1 100)
+
+if [ ! -f build/CMakeCache.txt ]; then
+    generator=()
+    command -v ninja >/dev/null && generator=(-G Ninja)
+    cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build --parallel "$(nproc)" --target kvbzu-cli kvbzu-export-benchmark >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs a command once under /usr/bin/time, appends "seconds KiB" to file $1
+# and returns the command's exit status.
+timed() {
+    local record=$1 status=0
+    shift
+    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null || status=$?
+    # time adds a line of its own before the figures when the status is not 0.
+    tail -n 1 "$work/time" >>"$record"
+    return "$status"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+peak_mib() { awk 'BEGIN { m = 0 } { if ($2 > m) m = $2 } END { printf "%.1f", m / 1024 }'; }
+
+for scale in "${scales[@]}"; do
+    install="build/bench/scale-$scale"
+    [ -f "$install/Vora.ini" ] || build/bin/kvbzu-cli demo --install "$install" --scale "$scale" >/dev/null
+    # A warm-up export records its statements and warms the cache for both sides.
+    database=$(build/bin/kvbzu-export-benchmark --install "$install" --month 12 --entity 1 \
+        --isql-script "$work/statements.sql")
+    mkdir -p "$work/out"
+    : >"$work/export"
+    : >"$work/isql"
+    for ((i = 1; i <= runs; i++)); do
+        status=0
+        timed "$work/export" build/bin/kvbzu-cli export --install "$install" --month 12 --entity 1 \
+            --initial --chart --on-multiple-cheques continue --out "$work/out/" || status=$?
+        # 1 is written with findings.
+        [ "$status" -le 1 ] || { echo "kvbzu-cli export failed (status $status)" >&2; exit 2; }
+        timed "$work/isql" isql-fb -b -q -ch UTF8 -user SYSDBA -i "$work/statements.sql" "$database"
+    done
+    export_s=$(median <"$work/export")
+    isql_s=$(median <"$work/isql")
+    echo "== scale $scale ($runs runs each, interleaved)"
+    echo "runs (s, KiB)     kvbzu-cli export: $(paste -sd, "$work/export"); isql-fb: $(paste -sd, "$work/isql")"
+    echo "kvbzu-cli export  ${export_s} s (median)"
+    echo "isql-fb           ${isql_s} s (median)"
+    echo "ratio             $(awk -v a="$export_s" -v b="$isql_s" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')"
+    echo "peak memory       kvbzu-cli export $(peak_mib <"$work/export") MiB, isql-fb $(peak_mib <"$work/isql") MiB"
+done
