@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
 scales=("$@")
 [ ${#scales[@]} -gt 0 ] || scales=(1 100)
+for tool in isql-fb /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/setup-debian.sh installs it)" >&2; exit 64; }
+done
 
 if [ ! -f build/CMakeCache.txt ]; then
     generator=()

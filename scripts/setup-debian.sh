@@ -14,6 +14,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # looking at reports
   poppler-utils
+  # measuring whole processes' time and peak memory
+  time
   # the Debian package and its test: dependencies of the programs, the manual
   # page, the desktop entry
   dpkg-dev man-db desktop-file-utils
