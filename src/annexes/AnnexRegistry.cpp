@@ -6,6 +6,7 @@
 #include "annexes/ExpenditureExecution.h"
 #include "annexes/FinancialStatement.h"
 #include "annexes/CommitmentsIssued.h"
+#include "annexes/PaymentsMade.h"
 #include "annexes/RemainsToPay.h"
 #include "annexes/RevenueExecution.h"
 
@@ -69,6 +70,7 @@ QList<AnnexEntry> buildEntries()
     plug(entries, QStringLiteral("III"), computeAnnexIII, layOutAnnexIII);
     plug(entries, QStringLiteral("IV"), computeAnnexIV, layOutAnnexIV);
     plug(entries, QStringLiteral("VIII"), computeAnnexVIII, layOutAnnexVIII);
+    plug(entries, QStringLiteral("IX"), computeAnnexIX, layOutAnnexIX);
     plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);
     plug(entries, QStringLiteral("V"), computeAnnexV, layOutAnnexV);
     plug(entries, QStringLiteral("VI"), computeAnnexVI, layOutAnnexVI);
