@@ -9,6 +9,7 @@
 #include "annexes/PaymentsMade.h"
 #include "annexes/RemainsToPay.h"
 #include "annexes/RevenueExecution.h"
+#include "annexes/StockFlow.h"
 
 namespace kvbzu {
 
@@ -75,6 +76,7 @@ QList<AnnexEntry> buildEntries()
     plug(entries, QStringLiteral("V"), computeAnnexV, layOutAnnexV);
     plug(entries, QStringLiteral("VI"), computeAnnexVI, layOutAnnexVI);
     plug(entries, QStringLiteral("I"), computeAnnexI, layOutAnnexI);
+    plug(entries, QStringLiteral("II"), computeAnnexII, layOutAnnexII);
     return entries;
 }
 
