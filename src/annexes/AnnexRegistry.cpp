@@ -5,6 +5,7 @@
 #include "annexes/BankReconciliation.h"
 #include "annexes/ExpenditureExecution.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/CashBook.h"
 #include "annexes/CommitmentsIssued.h"
 #include "annexes/PaymentsMade.h"
 #include "annexes/RemainsToPay.h"
@@ -70,6 +71,7 @@ QList<AnnexEntry> buildEntries()
     // Each built annex plugs in here, one line per annex.
     plug(entries, QStringLiteral("III"), computeAnnexIII, layOutAnnexIII);
     plug(entries, QStringLiteral("IV"), computeAnnexIV, layOutAnnexIV);
+    plug(entries, QStringLiteral("VII"), computeAnnexVII, layOutAnnexVII);
     plug(entries, QStringLiteral("VIII"), computeAnnexVIII, layOutAnnexVIII);
     plug(entries, QStringLiteral("IX"), computeAnnexIX, layOutAnnexIX);
     plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);

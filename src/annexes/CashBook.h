@@ -1,0 +1,22 @@
+#pragma once
+
+#include "annexes/AnnexData.h"
+#include "annexes/AnnexRegistry.h"
+#include "reports/engine/ReportDocument.h"
+
+namespace kvbzu {
+
+// Annex VII, the cash book of the month: the balance before the month
+// (qrSaldoAnt, field SALDO), every cash posting of the month with its
+// operation number from 1 and the running balance (qrMovimento: REG, DTLAN,
+// ORDEM, BCO, CONTA, CHEQN, HISTORICO, DEBITO, CREDITO, NTRANSF, SALDO), and
+// the balance at the end of the month (qrSaldoAtual). A posting's CREDI is
+// the book's debit, its DEBIT the book's credit. Option 1 keeps the cash
+// accounts only (BALCO 3111... or bank '000'), for balances and postings.
+AnnexData computeAnnexVII(const AnnexContext& context);
+
+// Letter portrait in the annex frame: the column headings with the previous
+// balance under them on every page, the postings, the "Saldo Seguinte".
+ReportDocument layOutAnnexVII(const AnnexData& data);
+
+} // namespace kvbzu
