@@ -1,5 +1,6 @@
 #include "app/ManagersStructureCheck.h"
 
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -11,7 +12,7 @@ namespace {
 int total(Tdm& dm, const QString& sql)
 {
     QSqlQuery q = dm.exec(sql);
-    return q.next() ? q.value(0).toInt() : 0;
+    return fetchRow(q) ? q.value(0).toInt() : 0;
 }
 
 } // namespace

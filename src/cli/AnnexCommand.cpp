@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
 #include "config/InstallationLookup.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "reports/engine/ReportPdf.h"
 #include "util/Error.h"
@@ -38,7 +39,7 @@ QString entityEntry(Tdm& dm, int empresa)
     q.prepare(QStringLiteral("select NOME from tabempresa where EMPRESA = ?"));
     q.addBindValue(empresa);
     dm.exec(q);
-    if (!q.next())
+    if (!fetchRow(q))
         throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
                                        QStringLiteral("Entidade %1 não encontrada.").arg(empresa, 2, 10, QLatin1Char('0')),
                                        MessageButtons::Ok});
@@ -99,10 +100,7 @@ int runAnnexCommand(const QStringList& arguments)
     if (const std::optional<int> status = parseCommand(parser, kCommand, arguments))
         return *status;
 
-    const auto usage = [&](const QString& problem) {
-        std::fprintf(stderr, "%s\n\n", qPrintable(problem));
-        return usageError(parser, kCommand);
-    };
+    const auto usage = [&](const QString& problem) { return usageError(parser, kCommand, problem); };
     if (!parser.positionalArguments().isEmpty())
         return usage(QStringLiteral("Argumento inesperado: %1").arg(parser.positionalArguments().join(u' ')));
     bool monthOk = false;

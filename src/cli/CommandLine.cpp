@@ -60,9 +60,9 @@ std::optional<int> parseCommand(QCommandLineParser& parser, const QString& comma
     return std::nullopt;
 }
 
-int usageError(const QCommandLineParser& parser, const QString& command)
+int usageError(const QCommandLineParser& parser, const QString& command, const QString& problem)
 {
-    std::fputs(qPrintable(helpText(parser, command)), stderr);
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(problem), qPrintable(helpText(parser, command)));
     return kUsageExit;
 }
 

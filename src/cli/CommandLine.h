@@ -20,7 +20,8 @@ void printLine(const QString& line);
 // the help on the standard output, 0), nothing when the command is to run.
 std::optional<int> parseCommand(QCommandLineParser& parser, const QString& command, const QStringList& arguments);
 
-// Wrong values for the options: the help on the error stream; kUsageExit.
-int usageError(const QCommandLineParser& parser, const QString& command);
+// Wrong values for the options: one line naming the problem, then the help,
+// on the error stream; kUsageExit.
+int usageError(const QCommandLineParser& parser, const QString& command, const QString& problem);
 
 } // namespace kvbzu

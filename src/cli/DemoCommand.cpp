@@ -44,10 +44,17 @@ int runDemoCommand(const QStringList& arguments)
     options.year = parser.value(year).toInt(&yearOk);
     options.scale = parser.value(scale).toInt(&scaleOk);
     options.replace = parser.isSet(replace);
-    if (!parser.isSet(install) || options.folder.isEmpty() || !yearOk || options.year < 2000 || options.year > 2099
-        || !scaleOk || options.scale < 1 || options.scale > 1000 || !parser.positionalArguments().isEmpty()) {
-        return usageError(parser, QStringLiteral("demo"));
-    }
+    QString problem;
+    if (!parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("Argumento não esperado: %1").arg(parser.positionalArguments().first());
+    else if (!parser.isSet(install) || options.folder.isEmpty())
+        problem = QStringLiteral("Falta a opção --install (pasta da instalação)");
+    else if (!yearOk || options.year < 2000 || options.year > 2099)
+        problem = QStringLiteral("Exercício inválido: \"%1\" (informe de 2000 a 2099)").arg(parser.value(year));
+    else if (!scaleOk || options.scale < 1 || options.scale > 1000)
+        problem = QStringLiteral("Escala inválida: \"%1\" (informe de 1 a 1000)").arg(parser.value(scale));
+    if (!problem.isEmpty())
+        return usageError(parser, QStringLiteral("demo"), problem);
 
     DemoInstallation demo(options);
     if (demo.exists() && !options.replace) {

@@ -4,18 +4,20 @@
 #include "cli/ConsoleMessageService.h"
 #include "config/InstallationLookup.h"
 #include "config/ProgramParameters.h"
+#include "db/AccountingEntity.h"
 #include "db/Tdm.h"
 #include "export/ExportRun.h"
 #include "export/files/ExportFileBuilders.h"
 #include "util/Error.h"
-#include "util/funcoes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace kvbzu {
 
@@ -45,11 +47,59 @@ public:
     }
 };
 
-// The managing unit code of an entity (CODAUDESP), empty when none.
-QString entityUnitCode(Tdm& dm, const QString& entity)
+bool digitsOnly(const QString& text)
 {
-    QSqlQuery q = dm.exec(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ") + QuotedSql(entity));
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// What is wrong with the arguments, in one line; empty when they can run.
+QString usageProblem(const QCommandLineParser& parser, const QCommandLineOption& month,
+                     const QCommandLineOption& entity, const QCommandLineOption& unit,
+                     const QCommandLineOption& multipleCheques)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("Argumento não esperado: %1").arg(parser.positionalArguments().first());
+    if (!parser.isSet(month))
+        return QStringLiteral("Falta a opção --month (mês de referência, 01 a 12)");
+    const QString monthText = parser.value(month);
+    if (!digitsOnly(monthText) || monthText.toInt() < 1 || monthText.toInt() > 12)
+        return QStringLiteral("Mês de referência inválido: \"%1\" (informe de 01 a 12)").arg(monthText);
+    if (!parser.isSet(entity))
+        return QStringLiteral("Falta a opção --entity (código da entidade contábil)");
+    if (!digitsOnly(parser.value(entity)))
+        return QStringLiteral("Entidade contábil inválida: \"%1\" (informe o código numérico da entidade)")
+            .arg(parser.value(entity));
+    if (parser.isSet(unit) && !isManagingUnitCode(parser.value(unit)))
+        return QStringLiteral("Unidade gestora inválida: \"%1\" (informe só os dígitos do código da unidade gestora)")
+            .arg(parser.value(unit));
+    for (const auto& [yes, no] : {std::pair{"initial", "no-initial"}, std::pair{"chart", "no-chart"}}) {
+        if (parser.isSet(QString::fromLatin1(yes)) && parser.isSet(QString::fromLatin1(no)))
+            return QStringLiteral("As opções --%1 e --%2 se contradizem: use só uma").arg(QString::fromLatin1(yes),
+                                                                                       QString::fromLatin1(no));
+    }
+    const QString policy = parser.value(multipleCheques);
+    if (parser.isSet(multipleCheques) && policy != u"stop" && policy != u"continue")
+        return QStringLiteral("Valor desconhecido para --on-multiple-cheques: \"%1\" (use stop ou continue)").arg(policy);
+    return QString();
+}
+
+// The unit of the run when --unit is not given: the entity's managing unit
+// code, else the last unit used, said on the output; empty when neither is
+// a unit code (the run then refuses it and names the mapping window).
+QString defaultUnit(Tdm& dm, const QString& entity, const ProgramParameters& parameters)
+{
+    const std::optional<AccountingEntity> found = findAccountingEntity(dm, entity);
+    if (!found)
+        return QString(); // the run refuses the entity
+    if (!found->unitCode.isEmpty())
+        return found->unitCode;
+    const QString last = parameters.unitCode().trimmed();
+    if (!isManagingUnitCode(last))
+        return QString();
+    printLine(QStringLiteral("Atenção: a entidade %1 não tem o código da Unidade Gestora do MORVEX (Relacionamento das "
+                             "Entidades Contábeis); usada a última unidade gerada: %2")
+                  .arg(entity, last));
+    return last;
 }
 
 } // namespace
@@ -81,14 +131,10 @@ int runExportCommand(const QStringList& arguments)
                        multipleCheques});
     if (const std::optional<int> status = parseCommand(parser, QStringLiteral("export"), arguments))
         return *status;
-    bool monthOk = false;
-    const int monthNumber = parser.value(month).toInt(&monthOk);
+    if (const QString problem = usageProblem(parser, month, entity, unit, multipleCheques); !problem.isEmpty())
+        return usageError(parser, QStringLiteral("export"), problem);
+    const int monthNumber = parser.value(month).toInt();
     const QString policy = parser.value(multipleCheques);
-    if (!parser.isSet(month) || !monthOk || monthNumber < 1 || monthNumber > 12 || !parser.isSet(entity)
-        || (parser.isSet(initial) && parser.isSet(noInitial)) || (parser.isSet(chart) && parser.isSet(noChart))
-        || (!policy.isEmpty() && policy != u"stop" && policy != u"continue") || !parser.positionalArguments().isEmpty()) {
-        return usageError(parser, QStringLiteral("export"));
-    }
 
     ConsoleMessageService messages;
     bool terminate = false;
@@ -108,12 +154,7 @@ int runExportCommand(const QStringList& arguments)
         if (parser.isSet(chart) || parser.isSet(noChart))
             settings.exportChart = parser.isSet(chart);
         settings.outputFolder = parser.isSet(out) ? QDir::toNativeSeparators(parser.value(out)) : parameters.outputFolder();
-        settings.unit = parser.value(unit);
-        if (!parser.isSet(unit)) {
-            settings.unit = entityUnitCode(dm, settings.entity);
-            if (settings.unit.isEmpty())
-                settings.unit = parameters.unitCode();
-        }
+        settings.unit = parser.isSet(unit) ? parser.value(unit) : defaultUnit(dm, settings.entity, parameters);
         settings.multipleCheques = policy == u"continue" ? MultipleChequesPolicy::Continue : MultipleChequesPolicy::Stop;
 
         ConsoleExportObserver observer;

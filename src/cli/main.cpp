@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
+#include "db/DatabaseConnection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -48,10 +50,22 @@ int main(int argc, char* argv[])
     }
     if (args.first() == u"demo")
         return kvbzu::runDemoCommand(args.mid(1));
+    int status = 0;
     if (args.first() == u"export")
-        return kvbzu::runExportCommand(args.mid(1));
-    if (args.first() == u"annex")
-        return kvbzu::runAnnexCommand(args.mid(1));
+        status = kvbzu::runExportCommand(args.mid(1));
+    else if (args.first() == u"annex")
+        status = kvbzu::runAnnexCommand(args.mid(1));
+    else
+        status = -1;
+    if (status >= 0) {
+        // An attach given up for not answering may still wait inside the
+        // database engine: end at once instead of through its shutdown.
+        if (kvbzu::attachAbandoned()) {
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
+        return status;
+    }
     std::fprintf(stderr, "kvbzu-cli: comando desconhecido ou ainda não disponível: %s\n\n%s", qPrintable(args.first()),
                  kUsage);
     return kvbzu::kUsageExit;

@@ -1,9 +1,18 @@
 #include "db/DatabaseConnection.h"
 
+#include "db/DatabaseDiagnosis.h"
 #include "util/Error.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace kvbzu {
 
@@ -41,6 +50,38 @@ QString databaseFileName(const QString& year)
     return QStringLiteral("VORA") + year + QStringLiteral(".FDB");
 }
 
+// Seconds an attach may take before it is given up: section "KVBZU", key
+// "ESPERA_CONEXAO" of Vora.ini; 30 when missing or not a positive number.
+int attachTimeoutSeconds(const Installation& installation)
+{
+    bool ok = false;
+    const int seconds =
+        installation.voraIni().readString(QStringLiteral("KVBZU"), QStringLiteral("ESPERA_CONEXAO")).toInt(&ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
+
+std::atomic<bool> attachWasAbandoned{false};
+
+// A trial attach on a thread of its own, so that an engine that never
+// answers (a shared lock left held by a killed process, a server that
+// accepted the connection and went silent) cannot hang the program.
+struct TrialAttach {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool opened = false;
+    QString error;
+};
+
+} // namespace
+
+bool attachAbandoned()
+{
+    return attachWasAbandoned.load();
+}
+
+namespace {
+
 } // namespace
 
 DatabaseConnection::DatabaseConnection(Installation installation, MessageService& messages,
@@ -73,12 +114,21 @@ QSqlDatabase DatabaseConnection::database()
     if (beforeConnect_)
         beforeConnect_(ano_);
     const QString fileName = databaseFileName(ano_);
-    if (!TestaConexao(fileName, QStringLiteral("D"))) {
+    const QString location = installation_.RetornaCaminho(QStringLiteral("B")) + fileName;
+    const TrialOutcome trial = tryAttach(location);
+    if (trial.kind != TrialOutcome::Opened) {
+        const QString reason = trial.kind == TrialOutcome::NoAnswer
+            ? describeUnansweredAttach(installation_, location, attachTimeoutSeconds(installation_))
+            : describeUnopenableDatabase(installation_, location, trial.error);
         messages_.show({QStringLiteral("Erro na Base de Dados"), MessageIcon::Error,
-                        QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")});
+                        QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n\n")
+                            + reason});
         requestTermination();
+        // Connecting now would only repeat the failure in the engine's words
+        // (or wait forever): the program ends with what was just explained.
+        throw Error(QStringLiteral("A conexão com o banco de dados não foi feita."));
     }
-    db.setDatabaseName(installation_.RetornaCaminho(QStringLiteral("B")) + fileName);
+    db.setDatabaseName(location);
     db.setUserName(credentials_.user);
     db.setPassword(credentials_.password);
     if (!db.open())
@@ -117,15 +167,42 @@ bool DatabaseConnection::TestaConexao(const QString& fileName, const QString& fo
     QString key = folderKey;
     if (const qsizetype d = key.indexOf(u'D'); d >= 0)
         key[d] = u'B';
+    return tryAttach(installation_.RetornaCaminho(key) + fileName).kind == TrialOutcome::Opened;
+}
+
+DatabaseConnection::TrialOutcome DatabaseConnection::tryAttach(const QString& location) const
+{
+    auto attach = std::make_shared<TrialAttach>();
     const QString name = uniqueConnectionName(QStringLiteral("FBTrial"));
-    bool opened = false;
-    try {
-        opened = openTrial(installation_.RetornaCaminho(key) + fileName, name).isOpen();
-    } catch (const Error&) {
-        opened = false;
+    std::thread([attach, location, name, credentials = credentials_] {
+        bool opened = false;
+        QString error;
+        {
+            QSqlDatabase trial = QSqlDatabase::addDatabase(kDriver, name);
+            trial.setConnectOptions(kConnectOptions);
+            trial.setDatabaseName(location);
+            trial.setUserName(credentials.user);
+            trial.setPassword(credentials.password);
+            opened = trial.open();
+            if (!opened)
+                error = trial.lastError().text();
+            trial.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        const std::lock_guard lock(attach->mutex);
+        attach->done = true;
+        attach->opened = opened;
+        attach->error = error;
+        attach->finished.notify_all();
+    }).detach();
+
+    std::unique_lock lock(attach->mutex);
+    if (!attach->finished.wait_for(lock, std::chrono::seconds(attachTimeoutSeconds(installation_)),
+                                   [&attach] { return attach->done; })) {
+        attachWasAbandoned = true;
+        return {TrialOutcome::NoAnswer, QString()};
     }
-    dropConnection(name);
-    return opened;
+    return {attach->opened ? TrialOutcome::Opened : TrialOutcome::Refused, attach->error};
 }
 
 LockLookup DatabaseConnection::lockLookup() const

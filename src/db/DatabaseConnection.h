@@ -15,11 +15,18 @@ namespace kvbzu {
 // The one connection of the program to the accounting database of the
 // fiscal year named in Vora.ini. It connects on first use; before every
 // connect it reads the year from Vora.ini and checks with a trial connection
-// that the year's database is there, and when it is not, tells the user and
-// asks the program to end. A local installation opens the file with the
+// that the year's database is there, and when it is not, tells the user why
+// (which file, what is wrong with it) and asks the program to end. The trial
+// is given up when the engine does not answer within ESPERA_CONEXAO seconds
+// (section "KVBZU" of Vora.ini, 30 by default). A local installation opens the file with the
 // embedded engine; server mode opens host:path on the database server.
 // Texts are exchanged in UTF-8 and stored by the server in the database's
 // WIN1252 character set; transactions are read committed and wait on locks.
+// True once an attach was given up because the engine did not answer: its
+// thread may still be waiting inside the engine, so the process should end
+// at once (std::_Exit) rather than through the engine's own shutdown.
+bool attachAbandoned();
+
 class DatabaseConnection {
 public:
     DatabaseConnection(Installation installation, MessageService& messages,
@@ -64,6 +71,13 @@ public:
     void requestTermination() const;
 
 private:
+    struct TrialOutcome {
+        enum Kind { Opened, Refused, NoAnswer } kind;
+        QString error; // the engine's text when refused
+    };
+    // A trial attach to the location, given up when the engine does not
+    // answer within the installation's attach timeout.
+    TrialOutcome tryAttach(const QString& location) const;
     QSqlDatabase openTrial(const QString& location, const QString& connectionName) const;
 
     Installation installation_;

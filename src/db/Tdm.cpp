@@ -1,6 +1,6 @@
 #include "db/Tdm.h"
 
-#include "util/Error.h"
+#include "db/DatabaseError.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -77,7 +77,7 @@ QSqlQuery Tdm::exec(const QString& sql)
 {
     QSqlQuery q = query();
     if (!q.exec(sql))
-        throw Error(q.lastError().text());
+        throw DatabaseError(q.lastError().text());
     traceStatement(sql);
     return q;
 }
@@ -85,14 +85,14 @@ QSqlQuery Tdm::exec(const QString& sql)
 void Tdm::exec(QSqlQuery& prepared)
 {
     if (!prepared.exec())
-        throw Error(prepared.lastError().text());
+        throw DatabaseError(prepared.lastError().text());
     traceStatement(prepared.lastQuery(), prepared.boundValues());
 }
 
 ClientRecord Tdm::readClientRecord()
 {
     QSqlQuery q = exec(QStringLiteral("SELECT * FROM CADCLI"));
-    if (!q.next())
+    if (!fetchRow(q))
         throw Error(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
     const auto text = [&q](const char* column) { return q.value(QString::fromLatin1(column)).toString().trimmed(); };
     return {text("MEXER"), text("CLNT1"), text("ENDERE"), text("CGC")};

@@ -32,10 +32,11 @@ public:
     // A query on the connection (the roles of qrAux and qrAtualiza); connects
     // first when needed.
     QSqlQuery query();
-    // Runs a statement; raises kvbzu::Error with the server's text on failure.
+    // Runs a statement; raises DatabaseError with the server's text on
+    // failure. Read its rows with fetchRow (db/DatabaseError.h).
     QSqlQuery exec(const QString& sql);
     // Runs a prepared statement with the values bound to it; raises
-    // kvbzu::Error with the server's text on failure.
+    // DatabaseError with the server's text on failure.
     void exec(QSqlQuery& prepared);
 
     // Where the statements run through exec go as well; none by default.

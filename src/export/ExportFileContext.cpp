@@ -31,7 +31,7 @@ QSqlQuery ExportFileContext::select(const QString& sql)
     QSqlQuery query = dm_.query();
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        throw Error(query.lastError().text());
+        throw DatabaseError(query.lastError().text());
     dm_.traceStatement(sql);
     return query;
 }
@@ -41,7 +41,7 @@ QSqlQuery ExportFileContext::prepare(const QString& sql)
     QSqlQuery query = dm_.query();
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw Error(query.lastError().text());
+        throw DatabaseError(query.lastError().text());
     return query;
 }
 
@@ -52,7 +52,7 @@ void ExportFileContext::execute(QSqlQuery& prepared)
 
 bool ExportFileContext::nextRow(QSqlQuery& mainQuery)
 {
-    if (!mainQuery.next())
+    if (!fetchRow(mainQuery))
         return false;
     rowFound_ = true;
     return true;

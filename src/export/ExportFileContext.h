@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseError.h"
 #include "export/ExportFileWriter.h"
 #include "export/ExportFiles.h"
 #include "export/ExportSettings.h"
@@ -45,15 +46,19 @@ public:
     QString entityFilter(const QString& column) const;
 
     // Runs a statement and returns it before its first row; rows are read
-    // forward only. Raises kvbzu::Error with the server's text on failure.
+    // forward only. Raises DatabaseError with the server's text on failure.
+    // Rows of other queries than the file's main one are read with fetchRow
+    // (db/DatabaseError.h): a failed read raises, never reads as no row.
     QSqlQuery select(const QString& sql);
     // A statement prepared once, to be executed per row with bound values
     // through execute.
     QSqlQuery prepare(const QString& sql);
-    // Runs a prepared statement with its bound values; raises kvbzu::Error.
+    // Runs a prepared statement with its bound values; raises DatabaseError.
     void execute(QSqlQuery& prepared);
-    // Moves the file's main query to its next row. A file whose main query
-    // returned a row counts as exported even when every row was skipped.
+    // Moves the file's main query to its next row; false at the end of the
+    // rows, DatabaseError when the read failed (the file is then not put in
+    // place). A file whose main query returned a row counts as exported even
+    // when every row was skipped.
     bool nextRow(QSqlQuery& mainQuery);
     bool rowFound() const { return rowFound_; }
 

@@ -2,6 +2,7 @@
 
 #include "util/Error.h"
 #include "util/Windows1252.h"
+#include "util/funcoes_kvb.h"
 
 namespace kvbzu {
 
@@ -13,15 +14,20 @@ ExportFileWriter::ExportFileWriter(const QString& finalPath) : finalPath_(finalP
 
 void ExportFileWriter::writeRecord(const QString& record, bool lineBreak)
 {
-    QByteArray bytes = toWindows1252(record);
+    // A register text with a line break or a tab of its own never splits
+    // or shifts a record: the line break is always the writer's.
+    QByteArray bytes = toWindows1252(printableText(record));
     if (lineBreak)
         bytes.append("\r\n", 2);
     // A failed write is remembered by the file and reported by commit().
     file_.write(bytes);
     bytes_ += bytes.size();
-    lineFeeds_ += bytes.count('\n');
-    if (!bytes.isEmpty())
-        endsInsideLine_ = !bytes.endsWith('\n');
+    if (lineBreak) {
+        ++lineFeeds_;
+        endsInsideLine_ = false;
+    } else if (!bytes.isEmpty()) {
+        endsInsideLine_ = true;
+    }
     ++records_;
 }
 

@@ -10,7 +10,8 @@ namespace kvbzu {
 // temporary file beside the final one; commit() puts the complete file in
 // place of any earlier one in one step. A writer destroyed without commit
 // leaves the final name as it was, so no half-written file ever stands under
-// it. Characters outside the code page are written as '?'.
+// it. Characters outside the code page are written as '?', control
+// characters inside a record as spaces: each record is one line.
 class ExportFileWriter {
 public:
     // Raises kvbzu::Error when the temporary file cannot be created.
@@ -24,8 +25,7 @@ public:
     qint64 recordCount() const { return records_; }
     qint64 byteCount() const { return bytes_; }
     // Lines of the file as a text reader counts them: one per line feed, and
-    // one more for text after the last line feed. A record holding a line
-    // break of its own counts as two lines.
+    // one more for text after the last line feed.
     qint64 lineCount() const { return lineFeeds_ + (endsInsideLine_ ? 1 : 0); }
 
 private:

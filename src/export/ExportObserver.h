@@ -20,7 +20,7 @@ struct MultipleChequeOrder {
 };
 
 // The choices of the user that the first checks of a run refuse.
-enum class ExportInput { Month, Entity, OutputFolder };
+enum class ExportInput { Month, Entity, Unit, OutputFolder };
 
 // What an export run tells the window or the command line while it goes.
 // Every method has a do-nothing default.

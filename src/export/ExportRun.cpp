@@ -2,7 +2,9 @@
 
 #include "app/MessageService.h"
 #include "config/ProgramParameters.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "db/AccountingEntity.h"
 #include "util/Error.h"
 #include "util/funcoes_kvb.h"
 
@@ -24,6 +26,15 @@ const QString kCancelled = QStringLiteral("Operação Cancelada!!");
 bool digitsOnly(const QString& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// What the user reads about an error: a database error explained, any
+// other in its own words.
+QString userText(const Error& error)
+{
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error))
+        return database->explained();
+    return error.message();
 }
 
 // The output folder must be typed with its final separator and exist.
@@ -111,8 +122,8 @@ ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString&
         keepLogOfStoppedRun();
         return Outcome::StoppedByData;
     } catch (const Error& e) {
-        failure_ = e.message();
-        messages_.error(e.message());
+        failure_ = userText(e);
+        messages_.error(failure_);
         keepLogOfStoppedRun();
         return Outcome::Failed;
     }
@@ -140,7 +151,7 @@ void ExportRun::stopMessage(const QString& text)
 qint64 ExportRun::count(const QString& sql)
 {
     QSqlQuery q = dm_.exec(sql);
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return fetchRow(q) ? q.value(0).toLongLong() : 0;
 }
 
 bool ExportRun::refuse(ExportInput input, const QString& message)
@@ -154,7 +165,8 @@ bool ExportRun::checkInputs()
 {
     if (!period_.isValid())
         return refuse(ExportInput::Month, QStringLiteral("Escolha o Mês de Referência !"));
-    if (fiscalYear_.size() != 4) {
+    // The year enters the period texts of every statement: four digits only.
+    if (fiscalYear_.size() != 4 || !digitsOnly(fiscalYear_)) {
         messages_.information(kAttention, QStringLiteral("O Exercício (") + fiscalYear_ + QStringLiteral(") não é Válido!"));
         return false;
     }
@@ -164,6 +176,22 @@ bool ExportRun::checkInputs()
     if (!digitsOnly(settings_.entity))
         return refuse(ExportInput::Entity,
                       QStringLiteral("Entidade Contábil Inválida! Informe o código numérico da entidade."));
+    if (!findAccountingEntity(dm_, settings_.entity))
+        return refuse(ExportInput::Entity,
+                      QStringLiteral("A Entidade Contábil %1 não está cadastrada! Escolha uma entidade existente.")
+                          .arg(settings_.entity));
+    if (settings_.unit.trimmed().isEmpty())
+        return refuse(ExportInput::Unit,
+                      QStringLiteral("Unidade Gestora não informada! Informe o código da Unidade Gestora do MORVEX ou "
+                                     "relacione a entidade no Menu:\n"
+                                     "   >Relacionamento das Tabelas\n"
+                                     "   >    >Relacionamento das Entidades Contábeis (VORA - MORVEX)"));
+    // The unit code starts every file name: only the court's numeric code is taken.
+    if (!isManagingUnitCode(settings_.unit))
+        return refuse(ExportInput::Unit,
+                      QStringLiteral("Unidade Gestora Inválida (%1)! Informe somente os dígitos do código da Unidade "
+                                     "Gestora do MORVEX.")
+                          .arg(settings_.unit));
     if (!outputFolderExists(settings_.outputFolder))
         return refuse(ExportInput::OutputFolder,
                       QStringLiteral("Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"));
@@ -197,9 +225,11 @@ bool ExportRun::checkRegisters()
 
 bool ExportRun::checkStatistics()
 {
-    QSqlQuery q = dm_.exec(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = '")
-                           + period_.statisticsReference() + u'\'');
-    if (q.next() && !q.value(0).isNull() && !q.value(0).toString().isEmpty())
+    QSqlQuery q = dm_.query();
+    q.prepare(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?"));
+    q.addBindValue(period_.statisticsReference());
+    dm_.exec(q);
+    if (fetchRow(q) && !q.value(0).isNull() && !q.value(0).toString().isEmpty())
         return true;
     stopMessage(QStringLiteral("Algumas informações devem ser preenchidas no Cadastro de Estatísticas, Corrija antes de "
                                "Continuar!\nAcesse o Menu \"Cadastros Auxiliares\" > \"Cadastro de Estatísticas do "
@@ -213,7 +243,7 @@ bool ExportRun::checkPaymentsWithoutCommitment()
                                           "RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND  ORDPAG.DTPAG>=")
                            + period_.sDtIni() + QStringLiteral(" AND ") + QStringLiteral(" ORDPAG.DTPAG<=")
                            + period_.sDtFim());
-    if (!q.next())
+    if (!fetchRow(q))
         return true;
     stopMessage(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
                                "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
@@ -235,7 +265,7 @@ bool ExportRun::checkMultipleCheques()
         + QStringLiteral(" AND (B.VADEM > 0) ") + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO') ") + entityFilter
         + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ") + QStringLiteral(" HAVING COUNT(*) > 1"));
     QList<MultipleChequeOrder> orders;
-    while (q.next()) {
+    while (fetchRow(q)) {
         orders.append({q.value(2).toString().trimmed(), q.value(1).toString().trimmed(), q.value(5).toString(),
                        q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(6).toString()});
     }
@@ -260,7 +290,7 @@ bool ExportRun::checkMultipleCheques()
 bool ExportRun::checkDiary()
 {
     QSqlQuery q = dm_.exec(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA"));
-    const QDate latest = q.next() ? q.value(0).toDate() : QDate();
+    const QDate latest = fetchRow(q) ? q.value(0).toDate() : QDate();
     if (latest.isValid() && latest.month() >= period_.lastDay().month())
         return true;
     messages_.plain(QStringLiteral("A data final informada para calculo do relatório é maior que a ultima data "
@@ -300,35 +330,16 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
         observer_.fileStarted(file);
 
-        // The earlier run's file goes first, so that it can never be taken
-        // for this run's; the new one is put in place only when complete.
-        if (QFile::exists(fullPath) && !QFile::remove(fullPath))
-            throw Error(QStringLiteral("Não foi possível substituir o arquivo \"%1\": ele está em uso por outro "
-                                       "programa ou sem permissão de gravação. Feche-o e gere os arquivos novamente.")
-                            .arg(fullPath));
-        ExportFileWriter writer(fullPath);
-        ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_);
         try {
-            builder->second()->build(context);
-        } catch (const ExportRunStopped&) {
-            // A missing code relationship stops the run before the file's
-            // records: the file stays, as written so far (empty). Its stop
-            // message matters more than an error in putting it in place.
-            try {
-                writer.commit();
-            } catch (const Error&) {
-            }
-            throw;
+            putFileInPlace(file, builder->second, fullPath);
+        } catch (const Error& e) {
+            // The file is left out (its temporary file went with its writer)
+            // and its row says it failed.
+            status_.fail();
+            observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
+            throw Error(QStringLiteral("O arquivo \"%1\" não foi gerado e a geração foi interrompida.\n\n%2")
+                            .arg(listName, userText(e)));
         }
-        writer.commit();
-        observer_.fileFinished(writer.recordCount());
-
-        if (file.number <= 30 && context.rowFound())
-            exported_ = true;
-        const QString code = context.incorrect() ? FileStatus::kIncorrect : FileStatus::kWritten;
-        status_.finish(code, writer.lineCount(), writer.byteCount(), fullPath, QDate::currentDate(),
-                       workstationDecimalSeparator());
-        observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
     }
     observer_.runProgress(++filesDone_, kExportFileCount);
     if (observer_.cancelRequested()) {
@@ -336,6 +347,40 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
         return false;
     }
     return true;
+}
+
+void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuilderFactory& builder,
+                               const QString& fullPath)
+{
+    // The earlier run's file goes first, so that it can never be taken for
+    // this run's; the new one is put in place only when complete.
+    if (QFile::exists(fullPath) && !QFile::remove(fullPath))
+        throw Error(QStringLiteral("Não foi possível substituir o arquivo \"%1\": ele está em uso por outro "
+                                   "programa ou sem permissão de gravação. Feche-o e gere os arquivos novamente.")
+                        .arg(fullPath));
+    ExportFileWriter writer(fullPath);
+    ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_);
+    try {
+        builder()->build(context);
+    } catch (const ExportRunStopped&) {
+        // A missing code relationship stops the run before the file's
+        // records: the file stays, as written so far (empty). Its stop
+        // message matters more than an error in putting it in place.
+        try {
+            writer.commit();
+        } catch (const Error&) {
+        }
+        throw;
+    }
+    writer.commit();
+    observer_.fileFinished(writer.recordCount());
+
+    if (file.number <= 30 && context.rowFound())
+        exported_ = true;
+    const QString code = context.incorrect() ? FileStatus::kIncorrect : FileStatus::kWritten;
+    status_.finish(code, writer.lineCount(), writer.byteCount(), fullPath, QDate::currentDate(),
+                   workstationDecimalSeparator());
+    observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
 }
 
 void ExportRun::endMessage()

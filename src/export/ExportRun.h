@@ -72,6 +72,9 @@ private:
     // Writes files first..last; false when the run must end (cancelled).
     bool writeFiles(int first, int last);
     bool writeFile(const ExportFileInfo& file);
+    // Writes one file through its builder to a temporary file and puts it
+    // in place when complete; raises kvbzu::Error when it failed.
+    void putFileInPlace(const ExportFileInfo& file, const ExportFileBuilderFactory& builder, const QString& fullPath);
     bool GERAR_ARQUIVOS_PART2();
     bool GERAR_ARQUIVOS_ORDENADOR();
     void endMessage();

@@ -12,12 +12,20 @@ QString FileStatus::legend(const QString& code)
         return QStringLiteral("Gerado com Sucesso");
     if (code == kWriting)
         return QStringLiteral("Sendo Preenchido");
+    if (code == kFailed)
+        return QStringLiteral("Não Gerado: Erro na Geração");
     return QStringLiteral("Nenhuma Informação Encontrada");
 }
 
 void StatusList::addWriting(const QString& listName)
 {
     rows_.append({listName, FileStatus::kWriting, {}, {}, {}, {}});
+}
+
+void StatusList::fail()
+{
+    if (!rows_.isEmpty())
+        rows_.last().code = FileStatus::kFailed;
 }
 
 void StatusList::finish(const QString& code, qint64 lineCount, qint64 byteCount, const QString& fullPath,

@@ -12,6 +12,7 @@ inline const QString kIncorrect = QStringLiteral("0"); // written, with findings
 inline const QString kWritten = QStringLiteral("1");   // written without findings
 inline const QString kWriting = QStringLiteral("2");   // being written
 inline const QString kNothing = QStringLiteral("3");   // nothing found, skipped, or no line
+inline const QString kFailed = QStringLiteral("4");    // an error stopped it; not put in place
 
 // Legend text of a code, as under the status list.
 QString legend(const QString& code);
@@ -32,6 +33,8 @@ class StatusList {
 public:
     // A row with code "2" at the end, which becomes the current row.
     void addWriting(const QString& listName);
+    // The current row's file was stopped by an error and not put in place.
+    void fail();
     // The current row reaches its final code. For "0" and "1" the written
     // file's line count, the day, its size and full path complete the row;
     // a file without lines gets code "3" instead.

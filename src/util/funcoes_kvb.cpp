@@ -113,11 +113,29 @@ QString roundedDigits(double amount, int decimals, bool& negative)
 
 } // namespace
 
+QString printableText(const QString& text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            printable.append(u'?');
+            ++i;
+        } else if (c.category() == QChar::Other_Control || c.isSurrogate()) {
+            printable.append(c.isSurrogate() ? u'?' : u' ');
+        } else {
+            printable.append(c);
+        }
+    }
+    return printable;
+}
+
 QString CampoTexto(int width, const QString& text)
 {
     if (width <= 0)
         return QString();
-    return text.left(width).leftJustified(width, u' ');
+    return printableText(text).left(width).leftJustified(width, u' ');
 }
 
 QString ZerosEsquerda(const QString& text, int width)

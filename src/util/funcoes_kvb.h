@@ -10,7 +10,13 @@
 
 namespace kvbzu {
 
-// Exactly `width` characters: cut, or padded with spaces on the right.
+// The text as a record holds it, one byte per character: every control
+// character (line feed, carriage return, tab...) becomes a space, and a
+// character the file's code page has no place for in one unit becomes '?'.
+QString printableText(const QString& text);
+
+// Exactly `width` characters, none of them a control character (see
+// printableText): cut, or padded with spaces on the right.
 // Note the order: the width comes first.
 QString CampoTexto(int width, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "app/MainWindowTexts.h"
 #include "app/windows/ProgramStart.h"
+#include "app/windows/TerminationSignals.h"
 #include "db/Tdm.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -15,8 +17,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace kvbzu;
 
@@ -226,6 +232,39 @@ TEST(MainWindowTest, EscapeEndsTheProgram)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST(MainWindowTest, TerminationSignalsCloseTheWindowsAsSairDoes)
+{
+    test::TestDatabase fixture;
+    test::RecordingMessageService messages;
+    Tdm dm(fixture.installation(), messages, [] {});
+    for (const int number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(number);
+        const auto window = createMainWindow(dm, QStringLiteral("ana"));
+        QPointer<QWidget> child;
+        window->connectChildWindow(MainChildWindow::Anexos, [&] {
+            child = new QWidget;
+            return child.data();
+        });
+        const TerminationSignals termination(*window);
+        window->show();
+        window->findChild<QAbstractButton*>(QStringLiteral("btnAnexos"))->click();
+        ASSERT_TRUE(dm.Conexao().isOpen());
+
+        // The signal arrives while a modal window is open over the frame.
+        bool modalEnded = false;
+        QTimer::singleShot(0, [&] {
+            QDialog modal(window.get());
+            QTimer::singleShot(50, [number] { std::raise(number); });
+            modal.exec();
+            modalEnded = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
+        EXPECT_TRUE(modalEnded);
+        processDeletes();
+        EXPECT_TRUE(child.isNull());
+    }
 }
 
 // KVBZU_SCREENSHOT=<file.png> saves a picture of the main window over a test

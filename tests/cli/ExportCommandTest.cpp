@@ -107,15 +107,6 @@ TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
                      QStringLiteral("--month"), QStringLiteral("02"), QStringLiteral("--out"),
                      install() + QStringLiteral("/nao-existe/")},
          2, QString()},
-        {"month out of range", base + QStringList{QStringLiteral("--month"), QStringLiteral("13")}, 64, QString()},
-        {"both initial options", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"),
-                                                    QStringLiteral("--initial"), QStringLiteral("--no-initial")},
-         64, QString()},
-        {"unknown option", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"), QStringLiteral("--mes")},
-         64, QString()},
-        {"unknown cheque policy", base + QStringList{QStringLiteral("--month"), QStringLiteral("02"),
-                                                     QStringLiteral("--on-multiple-cheques"), QStringLiteral("talvez")},
-         64, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,11 +115,77 @@ TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
         if (!c.printed.isEmpty()) {
             EXPECT_TRUE(result.out.split(u'\n').contains(c.printed)) << result.out.toStdString();
         }
-        if (c.exitCode == 64) {
-            EXPECT_TRUE(result.err.contains(QStringLiteral("Uso: kvbzu-cli export [opções]"))) << result.err.toStdString();
-            EXPECT_FALSE(result.err.contains(QStringLiteral("Unknown"))) << result.err.toStdString();
-        }
     }
+}
+
+TEST_F(ExportCommandTest, WrongUsageNamesTheProblemBeforeTheUsage)
+{
+    const QString out = install() + QStringLiteral("/uso/");
+    QDir().mkpath(out);
+    const QStringList base{QStringLiteral("--install"), install(), QStringLiteral("--out"), out};
+    const QStringList entity{QStringLiteral("--entity"), QStringLiteral("1")};
+    const QStringList march{QStringLiteral("--month"), QStringLiteral("03")};
+    struct Case {
+        QStringList arguments;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {base + entity, QStringLiteral("Falta a opção --month (mês de referência, 01 a 12)")},
+        {base + entity + QStringList{QStringLiteral("--month"), QStringLiteral("0")},
+         QStringLiteral("Mês de referência inválido: \"0\" (informe de 01 a 12)")},
+        {base + entity + QStringList{QStringLiteral("--month"), QStringLiteral("13")},
+         QStringLiteral("Mês de referência inválido: \"13\" (informe de 01 a 12)")},
+        {base + entity + QStringList{QStringLiteral("--month"), QStringLiteral("ab")},
+         QStringLiteral("Mês de referência inválido: \"ab\" (informe de 01 a 12)")},
+        {base + march, QStringLiteral("Falta a opção --entity (código da entidade contábil)")},
+        {base + march + QStringList{QStringLiteral("--entity"), QStringLiteral("ab")},
+         QStringLiteral("Entidade contábil inválida: \"ab\" (informe o código numérico da entidade)")},
+        {base + march + entity + QStringList{QStringLiteral("--unit"), QStringLiteral("../ESCAPE")},
+         QStringLiteral("Unidade gestora inválida: \"../ESCAPE\" (informe só os dígitos do código da unidade gestora)")},
+        {base + march + entity + QStringList{QStringLiteral("--unit"), QStringLiteral("1' OR '1")},
+         QStringLiteral("Unidade gestora inválida: \"1' OR '1\" (informe só os dígitos do código da unidade gestora)")},
+        {base + march + entity + QStringList{QStringLiteral("sobra")}, QStringLiteral("Argumento não esperado: sobra")},
+        {base + march + entity + QStringList{QStringLiteral("--initial"), QStringLiteral("--no-initial")},
+         QStringLiteral("As opções --initial e --no-initial se contradizem: use só uma")},
+        {base + march + entity + QStringList{QStringLiteral("--chart"), QStringLiteral("--no-chart")},
+         QStringLiteral("As opções --chart e --no-chart se contradizem: use só uma")},
+        {base + march + entity + QStringList{QStringLiteral("--on-multiple-cheques"), QStringLiteral("talvez")},
+         QStringLiteral("Valor desconhecido para --on-multiple-cheques: \"talvez\" (use stop ou continue)")},
+        {base + march + entity + QStringList{QStringLiteral("--mes")}, QStringLiteral("Opção desconhecida: mes")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandResult result = exportCommand(c.arguments);
+        EXPECT_EQ(result.exitCode, 64);
+        EXPECT_EQ(result.err.section(u'\n', 0, 0), c.firstLine);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("Uso: kvbzu-cli export [opções]"))) << result.err.toStdString();
+    }
+    // Nothing was written anywhere, nor the unit saved.
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(install()).entryList({QStringLiteral("*ESCAPE*")}).isEmpty());
+}
+
+TEST_F(ExportCommandTest, EntityAndInstallationProblemsAreExplained)
+{
+    const QString out = install() + QStringLiteral("/entidade/");
+    QDir().mkpath(out);
+    const QStringList march{QStringLiteral("--month"), QStringLiteral("03"), QStringLiteral("--out"), out};
+
+    const CommandResult noEntity =
+        exportCommand(QStringList{QStringLiteral("--install"), install(), QStringLiteral("--entity"), QStringLiteral("99")}
+                      + march);
+    EXPECT_EQ(noEntity.exitCode, 2);
+    EXPECT_TRUE(noEntity.out.contains(QStringLiteral("A Entidade Contábil 99 não está cadastrada!")))
+        << noEntity.out.toStdString();
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+
+    QTemporaryDir empty;
+    const QString voraIni = QDir(empty.path()).absoluteFilePath(QStringLiteral("Vora.ini"));
+    const CommandResult noVoraIni = exportCommand(
+        QStringList{QStringLiteral("--install"), empty.path(), QStringLiteral("--entity"), QStringLiteral("1")} + march);
+    EXPECT_EQ(noVoraIni.exitCode, 2);
+    EXPECT_TRUE(noVoraIni.err.contains(QStringLiteral("O arquivo de configuração \"%1\" não existe.").arg(voraIni)))
+        << noVoraIni.err.toStdString();
 }
 
 TEST_F(ExportCommandTest, EachFileIsPrintedWithItsCodeLinesAndLegend)

@@ -1,13 +1,24 @@
+#include "db/DatabaseDiagnosis.h"
 #include "db/Tdm.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
 #include "util/Error.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kvbzu;
 
@@ -33,21 +44,117 @@ TEST(DatabaseConnectionTest, ConnectsToTheYearOfVoraIniAndReadsTheClientRecord)
     EXPECT_EQ(terminations, 0);
 }
 
-TEST(DatabaseConnectionTest, MissingDatabaseAsksToEndTheProgram)
+TEST(DatabaseConnectionTest, UnopenableDatabaseSaysWhichFileAndWhatIsWrongThenAsksToEnd)
+{
+    const struct {
+        const char* name;
+        std::function<void(test::TestDatabase&)> spoil;
+        std::function<QString(test::TestDatabase&)> reason;
+    } cases[] = {
+        {"year the installation does not have",
+         [](test::TestDatabase& db) {
+             db.installation().voraIni().writeString(QStringLiteral("VORA"), QStringLiteral("Ano"), QStringLiteral("2013"));
+         },
+         [](test::TestDatabase& db) {
+             return QStringLiteral("A instalação não tem o exercício 2013: a pasta \"%1VORA_8/ARQ2013\" não existe")
+                 .arg(db.folder());
+         }},
+        {"missing Vora.ini",
+         [](test::TestDatabase& db) { QFile::remove(db.installation().voraIni().path()); },
+         [](test::TestDatabase& db) {
+             return QStringLiteral("O arquivo de configuração \"%1Vora.ini\" não existe.").arg(db.folder());
+         }},
+        {"empty Vora.ini",
+         [](test::TestDatabase& db) { QFile(db.installation().voraIni().path()).open(QIODevice::WriteOnly); },
+         [](test::TestDatabase& db) {
+             return QStringLiteral("O arquivo de configuração \"%1Vora.ini\" não informa o exercício").arg(db.folder());
+         }},
+        {"truncated database",
+         [](test::TestDatabase& db) {
+             db.connection().close();
+             QFile file(db.databasePath());
+             file.open(QIODevice::ReadWrite);
+             file.resize(512);
+         },
+         [](test::TestDatabase& db) {
+             return QStringLiteral("O arquivo \"%1\" não é um banco de dados ou está truncado").arg(db.databasePath());
+         }},
+        {"not a database",
+         [](test::TestDatabase& db) {
+             db.connection().close();
+             QFile file(db.databasePath());
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write(QByteArray(8192, 'x'));
+         },
+         [](test::TestDatabase& db) {
+             return QStringLiteral("O arquivo \"%1\" não é um banco de dados ou está truncado").arg(db.databasePath());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestDatabase fixture(QStringLiteral("2012"));
+        c.spoil(fixture);
+        test::RecordingMessageService messages;
+        int terminations = 0;
+        Tdm dm(fixture.installation(), messages, [&] { ++terminations; });
+
+        EXPECT_THROW(dm.readClientRecord(), Error);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        const UserMessage& shown = messages.shown()[0];
+        EXPECT_EQ(shown.caption, QStringLiteral("Erro na Base de Dados"));
+        EXPECT_EQ(shown.icon, MessageIcon::Error);
+        EXPECT_TRUE(shown.text.startsWith(
+            QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n\n") + c.reason(fixture)))
+            << shown.text.toStdString();
+        EXPECT_EQ(terminations, 1);
+    }
+}
+
+// An attach the engine never answers (here a server that accepted the
+// connection and says nothing) is given up after the installation's wait,
+// with a message instead of a program that hangs.
+TEST(DatabaseConnectionTest, AttachThatNeverAnswersIsGivenUp)
 {
     test::TestDatabase fixture(QStringLiteral("2012"));
+    // Listening is enough: the system completes the connection and nobody answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
     IniFile ini = fixture.installation().voraIni();
-    ini.writeString(QStringLiteral("VORA"), QStringLiteral("Ano"), QStringLiteral("2013"));
+    ini.writeString(QStringLiteral("VORA"), QStringLiteral("Servidor"),
+                    QStringLiteral("127.0.0.1/%1").arg(ntohs(address.sin_port)));
+    ini.writeString(QStringLiteral("VORA"), QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
+    ini.writeString(QStringLiteral("KVBZU"), QStringLiteral("ESPERA_CONEXAO"), QStringLiteral("1"));
     test::RecordingMessageService messages;
     int terminations = 0;
     Tdm dm(fixture.installation(), messages, [&] { ++terminations; });
 
+    QElapsedTimer timer;
+    timer.start();
     EXPECT_THROW(dm.readClientRecord(), Error);
+    EXPECT_LT(timer.elapsed(), 10000);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0],
-              (UserMessage{QStringLiteral("Erro na Base de Dados"), MessageIcon::Error,
-                           QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")}));
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("não respondeu ao pedido de conexão em 1 segundos")))
+        << messages.shown()[0].text.toStdString();
     EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(attachAbandoned());
+    ::close(silent); // the abandoned attach ends with the refused connection
+}
+
+TEST(DatabaseConnectionTest, UnansweredLocalAttachNamesTheEngineLockFolder)
+{
+    QTemporaryDir dir;
+    const Installation local(dir.path());
+    local.voraIni().writeString(QStringLiteral("VORA"), QStringLiteral("Ano"), QStringLiteral("2012"));
+    const QString text = describeUnansweredAttach(local, QStringLiteral("/dados/VORA2012.FDB"), 30);
+    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(engineLockFolder()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("apague os arquivos dessa pasta")));
 }
 
 TEST(DatabaseConnectionTest, TextsKeepTheirAccentsAndApostrophes)

@@ -1,4 +1,5 @@
 #include "db/Tdm.h"
+#include "config/ProgramParameters.h"
 #include "export/ExportRun.h"
 #include "export/RunPrerequisites.h"
 #include "export/files/ExportFileBuilders.h"
@@ -128,6 +129,46 @@ TEST_F(ExportRunTest, ChecksStopTheRunBeforeAnyFile)
     // The window puts the focus where the refused choice is made.
     EXPECT_EQ(observer.refused, (QList<ExportInput>{ExportInput::OutputFolder, ExportInput::Month, ExportInput::Entity,
                                                     ExportInput::Entity}));
+
+    // The year enters every statement: four digits only.
+    EXPECT_EQ(run.run(march(), QStringLiteral("20'1")), ExportRun::Outcome::StoppedByCheck);
+    EXPECT_EQ(texts().last(), QStringLiteral("O Exercício (20'1) não é Válido!"));
+}
+
+TEST_F(ExportRunTest, UnitAndEntityAreCheckedAndARefusedUnitIsNotSaved)
+{
+    ExportRun run(dm, messages, observer);
+    registerExportFileBuilders(run);
+    const struct {
+        const char* entity;
+        const char* unit;
+        const char* message;
+        ExportInput focus;
+    } refused[] = {
+        {"99", "201001", "A Entidade Contábil 99 não está cadastrada! Escolha uma entidade existente.", ExportInput::Entity},
+        {"1", "../ESCAPE",
+         "Unidade Gestora Inválida (../ESCAPE)! Informe somente os dígitos do código da Unidade Gestora do MORVEX.",
+         ExportInput::Unit},
+        {"1", "0", "Unidade Gestora Inválida (0)! Informe somente os dígitos do código da Unidade Gestora do MORVEX.",
+         ExportInput::Unit},
+        {"1", "20'1", "Unidade Gestora Inválida (20'1)! Informe somente os dígitos do código da Unidade Gestora do MORVEX.",
+         ExportInput::Unit},
+        {"2", "", "Unidade Gestora não informada!", ExportInput::Unit},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.unit);
+        ExportSettings settings = march();
+        settings.entity = QString::fromLatin1(r.entity);
+        settings.unit = QString::fromLatin1(r.unit);
+        observer.refused.clear();
+        EXPECT_EQ(run.run(settings, QStringLiteral("2011")), ExportRun::Outcome::StoppedByCheck);
+        EXPECT_TRUE(texts().last().startsWith(QString::fromUtf8(r.message))) << texts().last().toStdString();
+        EXPECT_EQ(observer.refused, QList<ExportInput>{r.focus});
+        EXPECT_EQ(ProgramParameters::of(db.installation()).unitCode(), QString());
+    }
+    EXPECT_TRUE(texts().last().contains(QStringLiteral("Relacionamento das Entidades Contábeis (VORA - MORVEX)")));
+    EXPECT_TRUE(written().isEmpty());
+    EXPECT_TRUE(QDir(db.folder()).entryList({QStringLiteral("*ESCAPE*")}).isEmpty());
 
     ExportSettings april = march();
     april.applyMonthDefaults(4);
@@ -296,8 +337,8 @@ TEST_F(ExportRunTest, MissingRelationshipStopsTheRunWithItsMessageAndAnEmptyList
 TEST_F(ExportRunTest, ErrorEndsTheRunKeepingFilesRowsAndLog)
 {
     ExportRun run(dm, messages, observer);
-    // A record that holds a line break of its own makes two lines of the file.
-    setScriptedBuilder(run, 1, [](ExportFileContext& file) { file.writeRecord(QStringLiteral("PRIMEIRA\r\nSEGUNDA")); });
+    // A line break inside a record is written as a space: the record stays one line.
+    setScriptedBuilder(run, 1, [](ExportFileContext& file) { file.writeRecord(QStringLiteral("PRIMEIRA\r\nSEGUNDA\t")); });
     setScriptedBuilder(run, 2, [](ExportFileContext& file) {
         file.writeRecord(QStringLiteral("UNIDADE"));
         file.finding(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("02001"), QStringLiteral("X"), QString());
@@ -308,9 +349,12 @@ TEST_F(ExportRunTest, ErrorEndsTheRunKeepingFilesRowsAndLog)
     EXPECT_EQ(messages.shown().back().caption, QStringLiteral("Erro"));
     const QList<StatusRow>& rows = run.statusList().rows();
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].lines, QStringLiteral("2"));
+    EXPECT_EQ(rows[0].lines, QStringLiteral("1"));
+    QFile first(out + QStringLiteral("201001032011Orcamento.txt"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), QByteArray("PRIMEIRA  SEGUNDA \r\n"));
     EXPECT_EQ(rows[1].code, FileStatus::kIncorrect);
-    EXPECT_EQ(rows[2].code, FileStatus::kWriting);
+    EXPECT_EQ(rows[2].code, FileStatus::kFailed);
     EXPECT_EQ(written().size(), 2);
     EXPECT_EQ(ValidationLog::load(run.validationLogPath()).findings().size(), 1);
 }

@@ -187,6 +187,8 @@ TEST_F(ExportWindowTest, RefusedChoiceGetsTheFocus)
     } cases[] = {
         {"no month", [this] { child<QComboBox>("cboMesMORVEX")->setCurrentIndex(-1); }, "cboMesMORVEX"},
         {"entity not a number", [this] { child<QLineEdit>("edEmpresa")->setText(QStringLiteral("1a")); }, "edEmpresa"},
+        {"unit leaving the folder", [this] { child<QLineEdit>("edUnidade")->setText(QStringLiteral("../ESCAPE")); },
+         "edUnidade"},
         {"folder without separator", [this] { child<QLineEdit>("edCaminho")->setText(db.folder() + QStringLiteral("saida")); },
          "edCaminho"},
     };

@@ -2,7 +2,12 @@
 #include "support/Printers.h"
 #include "export/BuilderHarness.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kvbzu;
 
@@ -127,6 +132,63 @@ TEST_F(RegisterFilesTest, StatisticsOfTheMonth)
     EXPECT_EQ(line.mid(18, 6), QByteArray("000000"));
     EXPECT_EQ(line.mid(126), QByteArray("000007000000"));
     EXPECT_EQ(test::buildFile(db, 41, *builder, test::monthSettings(4)).records, 0);
+}
+
+TEST_F(RegisterFilesTest, ControlCharactersInRegisterTextsNeverBreakARecord)
+{
+    // Every text column of the registers holds a line break, a tab or another
+    // control character.
+    QSqlQuery agent(db.connection());
+    agent.prepare(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, "
+                                 "TIPO, DATA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '2011-01-10')"));
+    const QStringList hostile[] = {
+        {QStringLiteral("1"), QStringLiteral("123.456.789-09\n"), QStringLiteral("12\t345"), QStringLiteral("S\rSP"),
+         QStringLiteral("ANA\nMARIA"), QStringLiteral("SÃO\r\nPAULO"), QStringLiteral("S\x0b"),
+         QStringLiteral("a@b.br\n\n"), QStringLiteral("\n")},
+        {QStringLiteral("2"), QStringLiteral("\t529.982.247-25"), QStringLiteral("\x1f"), QStringLiteral("\x7f"),
+         QStringLiteral("JOSÉ\tSILVA\x0c"), QStringLiteral("\n"), QStringLiteral("\r"),
+         QStringLiteral("x@y.br\x1b"), QStringLiteral("\t")},
+    };
+    for (const QStringList& row : hostile) {
+        agent.addBindValue(row.at(0).toInt());
+        for (qsizetype c = 1; c < row.size(); ++c)
+            agent.addBindValue(row.at(c));
+        ASSERT_TRUE(agent.exec()) << agent.lastError().text().toStdString();
+    }
+    for (const char* table : {"KVBZU_ORDENADOR", "KVBZU_GESTOR"}) {
+        QSqlQuery term(db.connection());
+        term.prepare(QStringLiteral("INSERT INTO %1 (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (0, ?, ?, '2011-01-01')")
+                         .arg(QString::fromLatin1(table)));
+        for (const auto& [code, unit] : {std::pair{1, "02\n01"}, std::pair{2, "\t0201"}}) {
+            term.addBindValue(code);
+            term.addBindValue(QString::fromLatin1(unit));
+            ASSERT_TRUE(term.exec()) << term.lastError().text().toStdString();
+        }
+    }
+
+    const struct {
+        int number;
+        std::unique_ptr<ExportFileBuilder> builder;
+        const RecordLayout& layout;
+    } files[] = {{38, makeAgentePoliticoFile(), agentePoliticoLayout()},
+                 {39, makeOrdenadorFile(), ordenadorLayout()},
+                 {40, makeGestorFile(), gestorLayout()}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.number);
+        const auto january = test::buildFile(db, f.number, *f.builder, test::monthSettings(1));
+        ASSERT_EQ(january.records, 2);
+        ASSERT_TRUE(january.bytes.endsWith("\r\n"));
+        const QList<QByteArray> records = january.bytes.chopped(2).split('\n');
+        ASSERT_EQ(records.size(), 2) << january.bytes.toStdString();
+        for (QByteArray record : records) {
+            ASSERT_TRUE(record.endsWith('\r'));
+            record.chop(1);
+            EXPECT_EQ(record.size(), f.layout.width()) << record.toStdString();
+            EXPECT_TRUE(std::none_of(record.begin(), record.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+                << record.toStdString();
+        }
+    }
 }
 
 TEST(RegisterLayoutsTest, LayoutsAreContiguousAndOfTheirWidth)

@@ -7,11 +7,13 @@
 namespace kvbzu::test {
 
 // What an export run of March 2011 needs to pass its checks before the
-// files: a political agent with the given CPF registered on `agentDate`, an
+// files: entities 1 (managing unit 201001) and 2 (no court code), a political agent with the given CPF registered on `agentDate`, an
 // expense authorizer and a manager of unit 02001, March's statistics and a
 // diary entry on 31 March.
 inline void addMarchRunPrerequisites(TestDatabase& db, const QString& agentCpf, const QString& agentDate)
 {
+    db.sql(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 201001)"));
+    db.sql(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'CAMARA MUNICIPAL', NULL)"));
     db.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO, DATA) VALUES (1, '%1', 'ANA', "
                           "'1', '%2')")
                .arg(agentCpf, agentDate));

@@ -14,6 +14,12 @@ TEST(FieldFormatTest, TextAndZeroFill)
     EXPECT_EQ(CampoTexto(3, QString()), QStringLiteral("   "));
     EXPECT_EQ(CampoTexto(0, QStringLiteral("AB")), QString());
     EXPECT_EQ(CampoTexto(-2, QStringLiteral("AB")), QString());
+    // A record never holds a control character, and every character takes
+    // one byte of the field: control characters become spaces, a character
+    // outside the 16-bit range one '?'.
+    EXPECT_EQ(CampoTexto(8, QStringLiteral("A\nB\tC\r\x7f")), QStringLiteral("A B C   "));
+    EXPECT_EQ(CampoTexto(4, QStringLiteral("\u0085X\x00Y")), QStringLiteral(" X Y"));
+    EXPECT_EQ(CampoTexto(3, QString::fromUtf8("A\xF0\x9F\x98\x80B")), QStringLiteral("A?B"));
     EXPECT_EQ(ZerosEsquerda(QStringLiteral("12345"), 3), QStringLiteral("12345"));
     EXPECT_EQ(ZerosEsquerda(QStringLiteral("7"), 4), QStringLiteral("0007"));
 }

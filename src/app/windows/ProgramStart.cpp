@@ -6,6 +6,7 @@
 #include "app/windows/PackageInformationWindow.h"
 #include "app/windows/ProgramIcon.h"
 #include "app/windows/TDMImg.h"
+#include "app/windows/TerminationSignals.h"
 #include "config/InstallationLookup.h"
 #include "db/Tdm.h"
 #include "export/windows/ExportWindowEntry.h"
@@ -69,6 +70,7 @@ int runProgram(const QStringList& arguments)
     });
     DMImg();
     const std::unique_ptr<TFrmPrincipalZU2010> mainWindow = createMainWindow(dm, launch.user);
+    const TerminationSignals termination(*mainWindow);
     mainWindow->show();
     if (terminationRequested)
         return 1;

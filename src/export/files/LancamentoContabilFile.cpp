@@ -68,7 +68,7 @@ public:
 
         EntryAccounts accounts;
         QSqlQuery items = file.select(journalItemsStatement(file));
-        while (items.next()) {
+        while (fetchRow(items)) {
             const QString imp = items.value(1).toString();
             accounts.add(items.value(0).toString(), imp,
                          CampoNumerico(ContaItemLancamento(items.value(2).toString(), items.value(3).toString()), 8));

@@ -70,7 +70,7 @@ public:
 
             names.bindValue(0, n6);
             file.execute(names);
-            const QString name = names.next() ? names.value(0).toString() : QString();
+            const QString name = fetchRow(names) ? names.value(0).toString() : QString();
 
             if (courtCode.isEmpty())
                 file.finding(kTipo, n6, QStringLiteral("CODIGO DA RECEITA INVALIDO"),

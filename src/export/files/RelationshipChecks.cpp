@@ -13,7 +13,7 @@ void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countSt
                                  const QString& relationship, const QString& menuEntry)
 {
     QSqlQuery q = file.select(countStatement);
-    if (!q.next() || q.value(0).toLongLong() <= 0)
+    if (!fetchRow(q) || q.value(0).toLongLong() <= 0)
         return;
     throw ExportRunStopped{
         QStringLiteral("ATENÇÃO"),

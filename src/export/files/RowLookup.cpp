@@ -11,10 +11,8 @@ std::optional<QVariant> firstValue(ExportFileContext& file, QSqlQuery& prepared)
 {
     file.execute(prepared);
     std::optional<QVariant> value;
-    if (prepared.next())
+    if (fetchRow(prepared))
         value = prepared.value(0);
-    else if (prepared.lastError().isValid())
-        throw Error(prepared.lastError().text());
     prepared.finish();
     return value;
 }

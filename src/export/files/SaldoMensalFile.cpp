@@ -39,7 +39,7 @@ public:
             const QString conta = banks.value(0).toString();
             bankBalance.bindValue(0, conta);
             file.execute(bankBalance);
-            const double balance = bankBalance.next() ? bankBalance.value(0).toString().toDouble() : 0.0;
+            const double balance = fetchRow(bankBalance) ? bankBalance.value(0).toString().toDouble() : 0.0;
             file.writeRecord(bankBalanceRecord(conta, balance, file.decimalSeparator(),
                                                TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
         }
@@ -54,11 +54,11 @@ public:
             + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
         bool cashFound = false;
         qint64 total = 0;
-        while (cash.next()) {
+        while (fetchRow(cash)) {
             cashFound = true;
             cashBalance.bindValue(0, cash.value(0).toString());
             file.execute(cashBalance);
-            if (cashBalance.next())
+            if (fetchRow(cashBalance))
                 total += cents(cashBalance.value(0));
         }
         if (cashFound)

@@ -41,11 +41,12 @@ const GridRowColours kLogColours{QColor(226, 241, 241), QColor(184, 220, 220), Q
 
 enum StatusColumn { ColArquivo, ColLinhas, ColData, ColTamanho, ColCaminho };
 
-// The state image of status code 0 to 3: incorrect data, written, being
-// written, nothing found.
+// The state image of status code 0 to 4: incorrect data, written, being
+// written, nothing found, stopped by an error.
 QIcon drawStatusImage(int code)
 {
-    static const QColor colours[] = {QColor(200, 40, 40), QColor(40, 150, 60), QColor(230, 170, 20), QColor(150, 150, 150)};
+    static const QColor colours[] = {QColor(200, 40, 40), QColor(40, 150, 60), QColor(230, 170, 20),
+                                     QColor(150, 150, 150), QColor(30, 30, 30)};
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -90,9 +91,9 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
     const QList<int> statusWidths = {330, 75, 90, 95, 200};
     for (int c = 0; c < statusWidths.size(); ++c)
         ui->lstStatus->setColumnWidth(c, statusWidths[c]);
-    QLabel* legends[] = {ui->lblLegenda0, ui->lblLegenda1, ui->lblLegenda2, ui->lblLegenda3};
+    QLabel* legends[] = {ui->lblLegenda0, ui->lblLegenda1, ui->lblLegenda2, ui->lblLegenda3, ui->lblLegenda4};
     // The legend: each state image followed by its text.
-    for (int code = 0; code < 4; ++code) {
+    for (int code = 0; code < 5; ++code) {
         auto* label = legends[code];
         const QString text = QString::number(code);
         QPixmap image = statusImage(text).pixmap(16, 16);
@@ -128,7 +129,7 @@ TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
 
 const QIcon& TfrmGeraArquivoTXT::statusImage(const QString& code) const
 {
-    return statusImages_[static_cast<std::size_t>(std::clamp(code.toInt(), 0, 3))];
+    return statusImages_[static_cast<std::size_t>(std::clamp(code.toInt(), 0, 4))];
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent* event)
@@ -262,8 +263,8 @@ void TfrmGeraArquivoTXT::btnEntidadeClick()
     if (const std::optional<EntityChoice> chosen = services_.pickEntity(this)) {
         ui->edEmpresa->setText(QString::number(chosen->empresa));
         ui->lblNome->setText(chosen->nome);
-        if (!chosen->codaudesp.trimmed().isEmpty()) {
-            ui->edUnidade->setText(chosen->codaudesp.trimmed());
+        if (!chosen->codaudesp.isEmpty()) {
+            ui->edUnidade->setText(chosen->codaudesp);
         } else {
             dm_.messages().warning(
                 QStringLiteral("Atenção"),
@@ -306,6 +307,7 @@ void TfrmGeraArquivoTXT::inputRefused(ExportInput input)
     switch (input) {
     case ExportInput::Month: ui->cboMesMORVEX->setFocus(); break;
     case ExportInput::Entity: ui->edEmpresa->setFocus(); break;
+    case ExportInput::Unit: ui->edUnidade->setFocus(); break;
     case ExportInput::OutputFolder: ui->edCaminho->setFocus(); break;
     }
 }

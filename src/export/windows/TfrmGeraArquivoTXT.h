@@ -101,7 +101,7 @@ private:
     ValidationLogModel logModel_;
     // The list items of the run's status rows, by row.
     std::vector<QTreeWidgetItem*> rowItems_;
-    std::array<QIcon, 4> statusImages_;
+    std::array<QIcon, 5> statusImages_;
     // The picture of a file not built by this version.
     QIcon blankImage_;
     std::unique_ptr<Tfrmaguarde> wait_;

@@ -2,6 +2,7 @@
 
 #include "app/windows/MostraComFundo.h"
 #include "app/windows/TDMImg.h"
+#include "db/AccountingEntity.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "registers/ListQuery.h"
@@ -47,7 +48,7 @@ std::optional<EntityChoice> TFrmPesquisaEmpresa::chosenRow() const
         return std::nullopt;
     return EntityChoice{entities_.value(QStringLiteral("EMPRESA")).toInt(),
                         entities_.value(QStringLiteral("NOME")).toString().trimmed(),
-                        entities_.value(QStringLiteral("CODAUDESP")).toString().trimmed()};
+                        managingUnitCode(entities_.value(QStringLiteral("CODAUDESP")))};
 }
 
 } // namespace kvbzu
