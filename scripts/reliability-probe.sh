@@ -23,7 +23,7 @@ cd "$(dirname "$0")/.."
 kills=${1:-50}
 cuts=${2:-20}
 scale=${3:-20}
-cli=$PWD/build/bin/kvbzu-cli
+cli=${KVBZU_CLI:-$PWD/build/bin/kvbzu-cli}
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 [ -x "$cli" ] || cmake --build build --target kvbzu-cli >/dev/null

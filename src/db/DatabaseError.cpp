@@ -1,5 +1,7 @@
 #include "db/DatabaseError.h"
+#include "db/QueryError.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 
@@ -17,7 +19,20 @@ const QStringList kConnectionLostMarkers = {
     QStringLiteral("database shutdown"),
 };
 
+const QString kConnectionClosed = QStringLiteral("connection lost: the connection to the database is no longer open");
+
 } // namespace
+
+DatabaseError queryError(const QSqlQuery& query)
+{
+    const QString text = query.lastError().text().trimmed();
+    if (!text.isEmpty())
+        return DatabaseError(text);
+    const QSqlDriver* driver = query.driver();
+    if (!driver || !driver->isOpen() || driver->isOpenError())
+        return DatabaseError(kConnectionClosed);
+    return DatabaseError(QStringLiteral("statement refused without a message"));
+}
 
 bool DatabaseError::connectionLost() const
 {
@@ -42,7 +57,7 @@ bool fetchRow(QSqlQuery& query)
     if (query.next())
         return true;
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw queryError(query);
     return false;
 }
 

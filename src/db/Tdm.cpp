@@ -1,6 +1,7 @@
 #include "db/Tdm.h"
 
 #include "db/DatabaseError.h"
+#include "db/QueryError.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -77,7 +78,7 @@ QSqlQuery Tdm::exec(const QString& sql)
 {
     QSqlQuery q = query();
     if (!q.exec(sql))
-        throw DatabaseError(q.lastError().text());
+        throw queryError(q);
     traceStatement(sql);
     return q;
 }
@@ -85,7 +86,7 @@ QSqlQuery Tdm::exec(const QString& sql)
 void Tdm::exec(QSqlQuery& prepared)
 {
     if (!prepared.exec())
-        throw DatabaseError(prepared.lastError().text());
+        throw queryError(prepared);
     traceStatement(prepared.lastQuery(), prepared.boundValues());
 }
 

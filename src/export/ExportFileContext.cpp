@@ -1,5 +1,6 @@
 #include "export/ExportFileContext.h"
 
+#include "db/QueryError.h"
 #include "db/Tdm.h"
 #include "export/ExportObserver.h"
 #include "util/Error.h"
@@ -31,7 +32,7 @@ QSqlQuery ExportFileContext::select(const QString& sql)
     QSqlQuery query = dm_.query();
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        throw DatabaseError(query.lastError().text());
+        throw queryError(query);
     dm_.traceStatement(sql);
     return query;
 }
@@ -41,7 +42,7 @@ QSqlQuery ExportFileContext::prepare(const QString& sql)
     QSqlQuery query = dm_.query();
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(query.lastError().text());
+        throw queryError(query);
     return query;
 }
 

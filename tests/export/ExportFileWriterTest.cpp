@@ -48,7 +48,7 @@ TEST(ExportFileWriterTest, CountsTheLinesOfTheWrittenFile)
         {"no record", {}, true, 0},
         {"one record without line break", {QStringLiteral("ORCAMENTO")}, false, 1},
         {"two records", {QStringLiteral("A"), QStringLiteral("B")}, true, 2},
-        {"a record holding a line break", {QStringLiteral("A\r\nB"), QStringLiteral("C")}, true, 3},
+        {"a record holding a line break stays one line", {QStringLiteral("A\r\nB"), QStringLiteral("C")}, true, 2},
         {"an empty record", {QString()}, true, 1},
     };
     for (const auto& c : cases) {

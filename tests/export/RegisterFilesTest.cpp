@@ -178,7 +178,7 @@ TEST_F(RegisterFilesTest, ControlCharactersInRegisterTextsNeverBreakARecord)
         const auto january = test::buildFile(db, f.number, *f.builder, test::monthSettings(1));
         ASSERT_EQ(january.records, 2);
         ASSERT_TRUE(january.bytes.endsWith("\r\n"));
-        const QList<QByteArray> records = january.bytes.chopped(2).split('\n');
+        const QList<QByteArray> records = january.bytes.chopped(1).split('\n');
         ASSERT_EQ(records.size(), 2) << january.bytes.toStdString();
         for (QByteArray record : records) {
             ASSERT_TRUE(record.endsWith('\r'));

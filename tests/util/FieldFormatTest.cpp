@@ -19,7 +19,7 @@ TEST(FieldFormatTest, TextAndZeroFill)
     // outside the 16-bit range one '?'.
     EXPECT_EQ(CampoTexto(8, QStringLiteral("A\nB\tC\r\x7f")), QStringLiteral("A B C   "));
     EXPECT_EQ(CampoTexto(4, QStringLiteral("\u0085X\x00Y")), QStringLiteral(" X Y"));
-    EXPECT_EQ(CampoTexto(3, QString::fromUtf8("A\xF0\x9F\x98\x80B")), QStringLiteral("A?B"));
+    EXPECT_EQ(CampoTexto(3, QStringLiteral("A\U0001F600B")), QStringLiteral("A?B"));
     EXPECT_EQ(ZerosEsquerda(QStringLiteral("12345"), 3), QStringLiteral("12345"));
     EXPECT_EQ(ZerosEsquerda(QStringLiteral("7"), 4), QStringLiteral("0007"));
 }
