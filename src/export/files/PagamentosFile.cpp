@@ -103,7 +103,7 @@ public:
             paid.bindValue(1, q.value(kNempg));
             paid.bindValue(2, q.value(kNumsub));
             file.execute(paid);
-            const double sum = paid.next() ? paid.value(0).toString().toDouble() : 0.0;
+            const double sum = fetchRow(paid) ? paid.value(0).toString().toDouble() : 0.0;
             paid.finish();
             const QString value = CampoNumericoSinal(FormataValor(sum, 2, file.decimalSeparator()), 16);
             if (SoNumeros(value).toLongLong() == 0)
