@@ -124,3 +124,18 @@ TEST_F(BankReconciliationTest, AccountLinkAndEntityChooseTheAccounts)
 }
 
 } // namespace
+
+#include "annexes/BankReconciliation.h"
+#include "reports/engine/ReportPdf.h"
+
+namespace {
+
+TEST_F(BankReconciliationTest, LaysOutOnPages)
+{
+    const ReportDocument document = layOutAnnexI(compute({}));
+    EXPECT_FALSE(document.pages.isEmpty());
+    if (!qEnvironmentVariableIsEmpty("KVBZU_ANNEX_PDF_DIR"))
+        renderToPdf(document, qEnvironmentVariable("KVBZU_ANNEX_PDF_DIR") + QStringLiteral("/anexo-i.pdf"));
+}
+
+} // namespace

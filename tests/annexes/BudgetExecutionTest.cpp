@@ -253,3 +253,27 @@ TEST(BudgetExecutionQuoting, ApostrophesInTheLinkChangeNoStatement)
 }
 
 } // namespace
+
+#include "annexes/ExpenditureExecution.h"
+#include "annexes/RevenueExecution.h"
+#include "reports/engine/ReportPdf.h"
+
+namespace {
+
+TEST(BudgetExecutionLayout, BothLayOutOnPages)
+{
+    test::TestDatabase db;
+    fillRevenueData(db);
+    fillExpenditureData(db);
+    AnnexRun run(db);
+    const ReportDocument revenue = layOutAnnexV(run.compute(QStringLiteral("V"), selectionFor(3)));
+    const ReportDocument expenditure = layOutAnnexVI(run.compute(QStringLiteral("VI"), selectionFor(3)));
+    EXPECT_FALSE(revenue.pages.isEmpty());
+    EXPECT_FALSE(expenditure.pages.isEmpty());
+    if (!qEnvironmentVariableIsEmpty("KVBZU_ANNEX_PDF_DIR")) {
+        renderToPdf(revenue, qEnvironmentVariable("KVBZU_ANNEX_PDF_DIR") + QStringLiteral("/anexo-v.pdf"));
+        renderToPdf(expenditure, qEnvironmentVariable("KVBZU_ANNEX_PDF_DIR") + QStringLiteral("/anexo-vi.pdf"));
+    }
+}
+
+} // namespace

@@ -111,3 +111,17 @@ TEST_F(StockFlowTest, UnknownUnitStopsAndApostropheIsAValue)
 }
 
 } // namespace
+
+#include "reports/engine/ReportPdf.h"
+
+namespace {
+
+TEST_F(StockFlowTest, LaysOutOnPages)
+{
+    const ReportDocument document = layOutAnnexII(compute(3, {}));
+    EXPECT_FALSE(document.pages.isEmpty());
+    if (!qEnvironmentVariableIsEmpty("KVBZU_ANNEX_PDF_DIR"))
+        renderToPdf(document, qEnvironmentVariable("KVBZU_ANNEX_PDF_DIR") + QStringLiteral("/anexo-ii.pdf"));
+}
+
+} // namespace
