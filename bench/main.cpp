@@ -11,7 +11,6 @@
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
 #include "export/ExportRun.h"
-#include "export/files/ExportFileBuilders.h"
 #include "util/Error.h"
 
 #include <QCommandLineParser>
@@ -50,7 +49,6 @@ void exportOnce(Tdm& dm, UnattendedMessages& messages, const ExportSettings& set
 {
     ExportObserver quiet;
     ExportRun run(dm, messages, quiet);
-    registerExportFileBuilders(run);
     const ExportRun::Outcome outcome = run.run(settings, fiscalYear);
     if (outcome != ExportRun::Outcome::Written && outcome != ExportRun::Outcome::WrittenWithFindings)
         throw Error(QStringLiteral("the export did not write its files: %1 %2").arg(run.failure(), messages.last));

@@ -7,7 +7,6 @@
 #include "db/AccountingEntity.h"
 #include "db/Tdm.h"
 #include "export/ExportRun.h"
-#include "export/files/ExportFileBuilders.h"
 #include "util/Error.h"
 
 #include <QCommandLineParser>
@@ -33,10 +32,6 @@ public:
             return;
         printLine(QStringLiteral("%1 %2 %3 %4").arg(r.code, r.listName, r.lines.isEmpty() ? QStringLiteral("0") : r.lines,
                                                 FileStatus::legend(r.code)));
-    }
-    void fileNotBuilt(const ExportFileInfo& file, const QString&) override
-    {
-        printLine(QStringLiteral("- %1 (arquivo ainda não gerado por esta versão)").arg(file.captionText().trimmed()));
     }
     void showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders) override
     {
@@ -159,7 +154,6 @@ int runExportCommand(const QStringList& arguments)
 
         ConsoleExportObserver observer;
         ExportRun run(dm, messages, observer);
-        registerExportFileBuilders(run);
         const ExportRun::Outcome outcome = run.run(settings, client.fiscalYear);
 
         for (const Finding& f : run.validationLog().findings())

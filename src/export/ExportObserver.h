@@ -34,9 +34,6 @@ public:
     // A row was added (code "2") or reached its final code.
     virtual void statusRowChanged(const StatusList& list, int row) { (void)list; (void)row; }
     virtual void fileStarted(const ExportFileInfo& file) { (void)file; }
-    // A file whose builder this version does not have yet; `listName` is the
-    // name it would have in the status list.
-    virtual void fileNotBuilt(const ExportFileInfo& file, const QString& listName) { (void)file; (void)listName; }
     // Records written so far in the current file.
     virtual void recordProgress(qint64 written) { (void)written; }
     // The current file is complete with `records` records.

@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "db/AccountingEntity.h"
+#include "export/files/ExportFileBuilders.h"
 #include "util/Error.h"
 #include "util/funcoes_kvb.h"
 
@@ -51,6 +52,7 @@ bool outputFolderExists(const QString& folder)
 ExportRun::ExportRun(Tdm& dm, MessageService& messages, ExportObserver& observer)
     : dm_(dm), messages_(messages), observer_(observer)
 {
+    registerExportFileBuilders(*this);
 }
 
 void ExportRun::setBuilder(int fileNumber, ExportFileBuilderFactory factory)
@@ -322,24 +324,19 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
 {
     const QString listName = prefix_ + file.name();
     const QString fullPath = settings_.outputFolder + listName;
-    const auto builder = builders_.find(file.number);
-    if (builder == builders_.end()) {
-        observer_.fileNotBuilt(file, listName);
-    } else {
-        status_.addWriting(listName);
-        observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
-        observer_.fileStarted(file);
+    status_.addWriting(listName);
+    observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
+    observer_.fileStarted(file);
 
-        try {
-            putFileInPlace(file, builder->second, fullPath);
-        } catch (const Error& e) {
-            // The file is left out (its temporary file went with its writer)
-            // and its row says it failed.
-            status_.fail();
-            observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
-            throw Error(QStringLiteral("O arquivo \"%1\" não foi gerado e a geração foi interrompida.\n\n%2")
-                            .arg(listName, userText(e)));
-        }
+    try {
+        putFileInPlace(file, builders_.at(file.number), fullPath);
+    } catch (const Error& e) {
+        // The file is left out (its temporary file went with its writer)
+        // and its row says it failed.
+        status_.fail();
+        observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
+        throw Error(QStringLiteral("O arquivo \"%1\" não foi gerado e a geração foi interrompida.\n\n%2")
+                        .arg(listName, userText(e)));
     }
     observer_.runProgress(++filesDone_, kExportFileCount);
     if (observer_.cancelRequested()) {

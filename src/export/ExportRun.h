@@ -33,9 +33,8 @@ public:
 
     ExportRun(Tdm& dm, MessageService& messages, ExportObserver& observer);
 
-    // The builder of a file; files without one are reported as not built yet.
+    // Every file has its builder from the start; a test may replace one.
     void setBuilder(int fileNumber, ExportFileBuilderFactory factory);
-    bool hasBuilder(int fileNumber) const { return builders_.count(fileNumber) > 0; }
 
     // `fiscalYear` is the year of the client record (MEXER).
     Outcome run(const ExportSettings& settings, const QString& fiscalYear);

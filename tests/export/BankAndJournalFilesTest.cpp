@@ -2,7 +2,6 @@
 #include "export/BuilderHarness.h"
 #include "export/ExportRun.h"
 #include "export/RunPrerequisites.h"
-#include "export/files/ExportFileBuilders.h"
 #include "support/Printers.h"
 
 #include "util/funcoes_kvb.h"
@@ -303,7 +302,6 @@ TEST_F(BankAndJournalFilesTest, MonthWithoutMovement)
     Tdm dm(db.installation(), messages, [] {});
     ExportObserver observer;
     ExportRun run(dm, messages, observer);
-    registerExportFileBuilders(run);
     const ExportRun::Outcome outcome = run.run(march, QStringLiteral("2011"));
     EXPECT_TRUE(outcome == ExportRun::Outcome::Written || outcome == ExportRun::Outcome::WrittenWithFindings);
 

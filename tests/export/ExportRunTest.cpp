@@ -2,7 +2,6 @@
 #include "config/ProgramParameters.h"
 #include "export/ExportRun.h"
 #include "export/RunPrerequisites.h"
-#include "export/files/ExportFileBuilders.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
@@ -43,14 +42,12 @@ class CancellingObserver : public ExportObserver {
 public:
     int cancelAfter = 0;
     int filesDone = 0;
-    QStringList notBuilt;
     QList<ExportInput> refused;
     QList<MultipleChequeOrder> orders;
     std::function<void()> onStatusCleared;
     std::function<void()> onOrdersShown;
     void runProgress(int done, int) override { filesDone = done; }
     bool cancelRequested() override { return cancelAfter > 0 && filesDone >= cancelAfter; }
-    void fileNotBuilt(const ExportFileInfo& file, const QString&) override { notBuilt.append(file.name()); }
     void inputRefused(ExportInput input) override { refused.append(input); }
     void showMultipleChequeOrders(const QList<MultipleChequeOrder>& shown) override
     {
@@ -102,7 +99,6 @@ protected:
 TEST_F(ExportRunTest, ChecksStopTheRunBeforeAnyFile)
 {
     ExportRun run(dm, messages, observer);
-    registerExportFileBuilders(run);
 
     ExportSettings noSeparator = march();
     noSeparator.outputFolder.chop(1);
@@ -138,7 +134,6 @@ TEST_F(ExportRunTest, ChecksStopTheRunBeforeAnyFile)
 TEST_F(ExportRunTest, UnitAndEntityAreCheckedAndARefusedUnitIsNotSaved)
 {
     ExportRun run(dm, messages, observer);
-    registerExportFileBuilders(run);
     const struct {
         const char* entity;
         const char* unit;
@@ -213,13 +208,8 @@ TEST_F(ExportRunTest, RegistersAloneExportNothingAndEarlierFilesAreReplaced)
         stale.write("registro de outra geração\r\n");
     }
     ExportRun run(dm, messages, observer);
-    registerExportFileBuilders(run);
     EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::NothingExported);
     EXPECT_EQ(texts().last(), QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
-    int built = 0;
-    for (int n = 1; n <= kExportFileCount; ++n)
-        built += run.hasBuilder(n) ? 1 : 0;
-    EXPECT_EQ(observer.notBuilt.size(), kExportFileCount - built);
 
     QFile agents(out + QStringLiteral("201001032011AgentePolitico.txt"));
     ASSERT_TRUE(agents.open(QIODevice::ReadOnly));
@@ -234,7 +224,6 @@ TEST_F(ExportRunTest, RegistersAloneExportNothingAndEarlierFilesAreReplaced)
 TEST_F(ExportRunTest, AFileWhoseQueryFoundRowsCountsAsExportedEvenWhenEveryRowWasSkipped)
 {
     ExportRun run(dm, messages, observer);
-    registerExportFileBuilders(run);
     setScriptedBuilder(run, 8, [](ExportFileContext& file) {
         QSqlQuery q = file.select(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
         while (file.nextRow(q)) {

@@ -1,7 +1,6 @@
 #include "export/BuilderHarness.h"
 #include "export/ExportRun.h"
 #include "export/RunPrerequisites.h"
-#include "export/files/ExportFileBuilders.h"
 #include "export/files/RelationshipFiles.h"
 #include "mappings/TabdefInstallation.h"
 #include "support/Printers.h"
@@ -126,7 +125,6 @@ TEST_F(RelationshipFilesTest, AMissingBudgetRevenueRelationshipStopsTheWholeRunA
     Tdm dm(db.installation(), messages, [] {});
     ExportObserver observer;
     ExportRun run(dm, messages, observer);
-    registerExportFileBuilders(run);
     ExportSettings settings = test::monthSettings(3);
     settings.unit = QStringLiteral("201001");
     settings.outputFolder = db.folder() + QStringLiteral("saida/");

@@ -2,7 +2,6 @@
 #include "export/BuilderHarness.h"
 #include "export/ExportRun.h"
 #include "export/RunPrerequisites.h"
-#include "export/files/ExportFileBuilders.h"
 #include "export/files/SuppliersAndReversalsFiles.h"
 #include "support/Printers.h"
 #include "util/funcoes_kvb.h"
@@ -349,7 +348,6 @@ TEST_F(SuppliersAndReversalsFilesTest, AMonthWithoutMovementWritesTheFilesEmpty)
         Tdm dm(db.installation(), messages, [] {});
         ExportObserver observer;
         ExportRun run(dm, messages, observer);
-        registerExportFileBuilders(run);
         ExportSettings settings = test::monthSettings(3);
         settings.consolidated = consolidated;
         settings.unit = QStringLiteral("201001");

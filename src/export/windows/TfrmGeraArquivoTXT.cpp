@@ -11,7 +11,6 @@
 #include "app/windows/Tfrmaguarde.h"
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
-#include "export/files/ExportFileBuilders.h"
 #include "util/AbreAjuda.h"
 #include "util/Error.h"
 #include "util/windows/GridRowDelegate.h"
@@ -34,7 +33,6 @@ const QStringList kMonths = {
 };
 constexpr int kDefaultSplitPercent = 70;
 constexpr int kFileWithWaitWindow = 6;
-const QString kNotBuilt = QStringLiteral("(arquivo ainda não gerado por esta versão)");
 
 // Validation log rows: alternating teal tones, the selected cell salmon.
 const GridRowColours kLogColours{QColor(226, 241, 241), QColor(184, 220, 220), QColor(255, 184, 149)};
@@ -74,7 +72,6 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
     for (std::size_t code = 0; code < statusImages_.size(); ++code)
         statusImages_[code] = drawStatusImage(static_cast<int>(code));
     ui->setupUi(this);
-    registerExportFileBuilders(run_);
 
     ui->cboMesMORVEX->setPlaceholderText(QStringLiteral(" <Escolha o Mês>"));
     ui->cboMesMORVEX->addItems(kMonths);
@@ -341,18 +338,6 @@ void TfrmGeraArquivoTXT::statusRowChanged(const StatusList& list, int row)
     item->setText(ColCaminho, r.fullPath);
     if (added)
         showAddedRow(item);
-}
-
-void TfrmGeraArquivoTXT::fileNotBuilt(const ExportFileInfo&, const QString& listName)
-{
-    auto* item = new QTreeWidgetItem(ui->lstStatus);
-    item->setText(ColArquivo, listName);
-    // A blank picture keeps the name in line with the names of the other rows.
-    item->setIcon(ColArquivo, blankImage_);
-    item->setText(ColCaminho, kNotBuilt);
-    for (int column = ColArquivo; column <= ColCaminho; ++column)
-        item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));
-    showAddedRow(item);
 }
 
 void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)

@@ -67,7 +67,6 @@ public:
     void statusRowChanged(const StatusList& list, int row) override;
     void fileStarted(const ExportFileInfo& file) override;
     // A row without state image says the file is not written by this version.
-    void fileNotBuilt(const ExportFileInfo& file, const QString& listName) override;
     void recordProgress(qint64 written) override;
     void fileFinished(qint64 records) override;
     void runProgress(int filesDone, int fileCount) override;
