@@ -7,7 +7,7 @@
 
 #include "annexes/AnnexRegistry.h"
 #include "app/MainWindowTexts.h"
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "config/Installation.h"
 #include "db/Tdm.h"
 #include "util/Error.h"

@@ -6,7 +6,7 @@
 #include "PeakMemory.h"
 #include "RecordedStatements.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "config/Installation.h"
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"

@@ -34,7 +34,7 @@
 #include "annexes/AnnexData.h"
 #include "annexes/AnnexOptions.h"
 #include "annexes/AnnexSelection.h"
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "reports/engine/ReportDocument.h"
 
 #include <QList>

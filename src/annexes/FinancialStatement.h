@@ -3,7 +3,7 @@
 #include "annexes/AnnexData.h"
 #include "annexes/AnnexOptions.h"
 #include "annexes/AnnexRegistry.h"
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "reports/engine/ReportDocument.h"
 
 namespace kvbzu {

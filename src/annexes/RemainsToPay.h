@@ -2,7 +2,7 @@
 
 #include "annexes/AnnexData.h"
 #include "annexes/AnnexRegistry.h"
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "reports/engine/ReportDocument.h"
 
 namespace kvbzu {

@@ -1,7 +1,7 @@
 #include "cli/DemoCommand.h"
 
 #include "cli/CommandLine.h"
-#include "db/demo/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "util/Error.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "config/Installation.h"
 #include "db/DatabaseCredentials.h"
 #include "db/TrataErros.h"

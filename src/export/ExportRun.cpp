@@ -1,6 +1,6 @@
 #include "export/ExportRun.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "config/ProgramParameters.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"

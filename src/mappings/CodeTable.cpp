@@ -1,6 +1,6 @@
 #include "mappings/CodeTable.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "config/Installation.h"
 #include "util/DataPacket.h"
 #include "util/Error.h"

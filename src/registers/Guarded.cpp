@@ -1,6 +1,6 @@
 #include "registers/Guarded.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "util/Error.h"
 
 namespace kvbzu {

@@ -3,7 +3,7 @@
 #include "annexes/windows/TfrmAnexosKVB.h"
 #include "app/MainWindowTexts.h"
 #include "db/Tdm.h"
-#include "db/demo/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "reports/windows/ReportPreview.h"
 #include "support/RecordingMessageService.h"
 

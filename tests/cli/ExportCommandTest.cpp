@@ -1,5 +1,5 @@
 #include "db/DatabaseCredentials.h"
-#include "db/demo/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>

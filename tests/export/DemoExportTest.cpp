@@ -1,6 +1,6 @@
 #include "config/Installation.h"
 #include "db/Tdm.h"
-#include "db/demo/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
 #include "support/RecordingMessageService.h"
 #include "util/funcoes_kvb.h"

@@ -1,5 +1,5 @@
 #include "db/Tdm.h"
-#include "db/demo/DemoInstallation.h"
+#include "demo/DemoInstallation.h"
 #include "mappings/windows/TFMorveEntidade.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"
 #include "mappings/windows/TFrmRelacionarFonte.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 
 #include <deque>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "app/windows/TfrmCaminhoNotas.h"
 #include "db/Tdm.h"
 #include "ui_TFrmPrincipalZU2010.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 #include "util/Error.h"
 
 #include <QKeyEvent>

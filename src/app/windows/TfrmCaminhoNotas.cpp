@@ -1,6 +1,6 @@
 #include "app/windows/TfrmCaminhoNotas.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "app/windows/TDMImg.h"
 #include "ui_TfrmCaminhoNotas.h"
 #include "util/Error.h"

@@ -1,6 +1,6 @@
 #include "app/windows/TfrmOpenDiretorio.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "app/windows/MostraComFundo.h"
 #include "app/windows/TDMImg.h"
 #include "ui_TfrmOpenDiretorio.h"

@@ -11,7 +11,7 @@
 #include "app/windows/Tfrmaguarde.h"
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 #include "util/Error.h"
 #include "util/windows/GridRowDelegate.h"
 

@@ -7,7 +7,7 @@
 #include "mappings/RelationshipList.h"
 #include "registers/Guarded.h"
 #include "ui_InsertionDateWindow.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 #include "util/windows/GridRowDelegate.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "mappings/windows/TFLista.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "app/windows/MostraComFundo.h"
 #include "app/windows/TDMImg.h"
 #include "mappings/CodeTableModel.h"

@@ -8,7 +8,7 @@
 #include "mappings/windows/TFLista.h"
 #include "registers/Guarded.h"
 #include "ui_TFM9.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 
 #include <QAction>
 #include <QHeaderView>

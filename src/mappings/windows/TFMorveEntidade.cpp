@@ -6,7 +6,7 @@
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "ui_TFMorveEntidade.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 #include "util/windows/GridRowDelegate.h"
 
 #include <QHeaderView>

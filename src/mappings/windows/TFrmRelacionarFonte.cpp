@@ -8,7 +8,7 @@
 #include "mappings/windows/TFLista.h"
 #include "registers/Guarded.h"
 #include "ui_TFrmRelacionarFonte.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

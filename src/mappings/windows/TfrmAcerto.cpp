@@ -6,7 +6,7 @@
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "ui_TfrmAcerto.h"
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 
 #include <QShowEvent>
 #include <QSqlRecord>

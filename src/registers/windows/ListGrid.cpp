@@ -2,7 +2,7 @@
 
 #include "db/ClientDataset.h"
 #include "db/ClientDatasetModel.h"
-#include "util/OrdenaGrid.h"
+#include "db/OrdenaGrid.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #include "registers/windows/RecordBinding.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "db/ClientDataset.h"
 #include "registers/windows/DateFieldEdit.h"
 #include "util/Error.h"

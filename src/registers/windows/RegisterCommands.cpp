@@ -1,6 +1,6 @@
 #include "registers/windows/RegisterCommands.h"
 
-#include "util/AbreAjuda.h"
+#include "app/AbreAjuda.h"
 
 #include <QDialog>
 

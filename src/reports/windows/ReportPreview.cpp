@@ -1,6 +1,6 @@
 #include "reports/windows/ReportPreview.h"
 
-#include "app/MessageService.h"
+#include "util/MessageService.h"
 #include "reports/engine/ReportPainter.h"
 #include "reports/engine/ReportPdf.h"
 #include "ui_ReportPreview.h"

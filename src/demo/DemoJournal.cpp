@@ -1,0 +1,59 @@
+#include "demo/DemoJournal.h"
+
+#include "demo/DemoChart.h"
+#include "demo/DemoTables.h"
+#include "util/Error.h"
+
+namespace kvbzu {
+
+void DemoJournal::post(int entity, const QDate& date, Event event, const QString& text,
+                       const QList<DemoJournalLine>& lines, const DemoLink& link)
+{
+    Cents balance = 0;
+    for (const DemoJournalLine& line : lines)
+        balance += line.debit - line.credit;
+    if (balance != 0)
+        throw Error(QStringLiteral("Lançamento desbalanceado no diário da demonstração: %1 (%2).").arg(text).arg(balance));
+    const int entry = ++entryNumbers_[{date.month(), int(event)}];
+    const QString history = text.left(250);
+    int line = 0;
+    for (const DemoJournalLine& l : lines) {
+        if (l.debit == 0 && l.credit == 0)
+            continue;
+        const QString side = l.debit != 0 ? QStringLiteral("D") : QStringLiteral("C");
+        tables_.condia.add(++sequence_, entity, date, int(event), entry, ++line, l.balco, demoAccountTitle(l.balco),
+                           int(event) * 10, history, money(l.debit), money(l.credit), side, side, QStringLiteral("S"),
+                           link.group.isEmpty() ? QVariant() : QVariant(link.group),
+                           link.code.isEmpty() ? QVariant() : QVariant(link.code));
+    }
+}
+
+void DemoJournal::addDailyReceipt(int entity, const QDate& date, const QString& debitAccount,
+                                  const QString& creditAccount, Cents amount)
+{
+    dailyReceipts_[{entity, date, debitAccount}] += amount;
+    dailyReceipts_[{entity, date, creditAccount}] -= amount;
+}
+
+void DemoJournal::postDailyReceipts()
+{
+    auto it = dailyReceipts_.begin();
+    while (it != dailyReceipts_.end()) {
+        const int entity = std::get<0>(it->first);
+        const QDate day = std::get<1>(it->first);
+        QList<DemoJournalLine> lines;
+        for (; it != dailyReceipts_.end() && std::get<0>(it->first) == entity && std::get<1>(it->first) == day; ++it) {
+            const Cents net = it->second;
+            if (net > 0)
+                lines.append(debitLine(std::get<2>(it->first), net));
+            else if (net < 0)
+                lines.append(creditLine(std::get<2>(it->first), -net));
+        }
+        if (!lines.isEmpty())
+            post(entity, day, BudgetRevenue, QStringLiteral("RECEITA ARRECADADA NO DIA %1").arg(day.toString(u"dd/MM/yyyy")),
+                 lines);
+    }
+    dailyReceipts_.clear();
+}
+
+} // namespace kvbzu
