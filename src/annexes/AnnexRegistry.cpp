@@ -5,6 +5,7 @@
 #include "annexes/BankReconciliation.h"
 #include "annexes/ExpenditureExecution.h"
 #include "annexes/FinancialStatement.h"
+#include "annexes/AdditionalCredits.h"
 #include "annexes/CashBook.h"
 #include "annexes/CommitmentsIssued.h"
 #include "annexes/PaymentsMade.h"
@@ -74,6 +75,7 @@ QList<AnnexEntry> buildEntries()
     plug(entries, QStringLiteral("VII"), computeAnnexVII, layOutAnnexVII);
     plug(entries, QStringLiteral("VIII"), computeAnnexVIII, layOutAnnexVIII);
     plug(entries, QStringLiteral("IX"), computeAnnexIX, layOutAnnexIX);
+    plug(entries, QStringLiteral("X"), computeAnnexX, layOutAnnexX);
     plug(entries, QStringLiteral("XII"), computeAnnexXII, layOutAnnexXII);
     plug(entries, QStringLiteral("V"), computeAnnexV, layOutAnnexV);
     plug(entries, QStringLiteral("VI"), computeAnnexVI, layOutAnnexVI);

@@ -1,0 +1,90 @@
+#include "annexes/AdditionalCredits.h"
+#include "annexes/AnnexColumns.h"
+#include "annexes/AnnexFrame.h"
+
+namespace kvbzu {
+
+namespace {
+
+const QStringList kAmounts{QStringLiteral("ANULACAO"),       QStringLiteral("EXCESSO"),       QStringLiteral("CREDITO"),
+                           QStringLiteral("EXTRA_ANULACAO"), QStringLiteral("EXTRA_EXCESSO"), QStringLiteral("EXTRA_CREDITO"),
+                           QStringLiteral("REMANEJAMENTO")};
+
+QList<AnnexColumn> columns()
+{
+    using Kind = AnnexColumn::Kind;
+    QList<AnnexColumn> list{
+        {{QStringLiteral("Nº")}, QStringLiteral("LEI"), 18},
+        {{QStringLiteral("DATA")}, QStringLiteral("DTLEI"), 20, Kind::Date},
+        {{QStringLiteral("Nº")}, QStringLiteral("DECRETO"), 20},
+        {{QStringLiteral("DATA")}, QStringLiteral("DTLAN"), 20, Kind::Date},
+    };
+    const QList<QStringList> headings{{QStringLiteral("ANULAÇÃO")}, {QStringLiteral("EXCESSO")},
+                                      {QStringLiteral("SUPERAVIT"), QStringLiteral("OP. DE CREDITO")}};
+    for (int i = 0; i < 7; ++i)
+        list << AnnexColumn{i < 6 ? headings.at(i % 3) : QStringList{QStringLiteral("REMANEJAMENTO")}, kAmounts.at(i),
+                            29, Kind::Money};
+    return list;
+}
+
+} // namespace
+
+ReportDocument layOutAnnexX(const AnnexData& data)
+{
+    AnnexFrame frame(data, {QPageSize::A4, QPageLayout::Landscape});
+    const QList<AnnexColumn> list = columns();
+    ReportBand& header = frame.pageHeader(40);
+    double top = frame.headingTop();
+    const auto line = [&](const QString& text) {
+        header.text({0, top, frame.width(), 4.5}, text).size(8);
+        top += 4.5;
+    };
+    line(data.headerText(QStringLiteral("ENDERECO_ENTIDADE")) + QStringLiteral("   CNPJ: ")
+         + data.headerText(QStringLiteral("CNPJ_ENTIDADE")) + QStringLiteral("   EXERCÍCIO: ")
+         + data.headerText(QStringLiteral("Exercicio")));
+    line(QStringLiteral("LEI ORÇAMENTÁRIA Nº ") + data.headerText(QStringLiteral("pLEI")) + QStringLiteral(" DE ")
+         + data.headerText(QStringLiteral("pDATALEI")));
+    line(QStringLiteral("RECEITA PREVISTA:  R$ ") + data.headerText(QStringLiteral("pRECEITA")));
+    line(QStringLiteral("PERCENTUAL AUTORIZADO NA LEI ORÇAMENTÁRIA PARA"));
+    line(QStringLiteral("SUPLEMENTAÇÃO: ") + data.headerText(QStringLiteral("pSUPLEM")));
+    top += 1;
+    // Group headings above the column headings.
+    const double groupTop = top;
+    const auto group = [&](const QString& text, double left, double width) {
+        header.box({left, groupTop, width, 5});
+        header.text({left, groupTop, width, 5}, text).bold().size(7).align(Qt::AlignCenter);
+    };
+    group(QStringLiteral("AUTORIZAÇÃO"), 0, 78);
+    group(QStringLiteral("SUPLEMENTAÇÃO"), 78, 87);
+    group(QStringLiteral("ESPECIAL / EXTRAORDINARIO"), 165, 87);
+    header.text({0, groupTop + 5, 38, 3.5}, QStringLiteral("LEI")).bold().size(6).align(Qt::AlignHCenter);
+    header.text({38, groupTop + 5, 40, 3.5}, QStringLiteral("DECRETO")).bold().size(6).align(Qt::AlignHCenter);
+    drawColumnHeadings(header, list, groupTop + 8.5, 8);
+
+    drawColumnFields(frame.definition().detail(4), list, 4);
+
+    ReportBand& summary = frame.definition().summary(40);
+    summary.box({0, 1, frame.width(), 5.5});
+    summary.text({1, 1, 76, 5.5}, QStringLiteral("TOTAIS")).bold().size(8).align(Qt::AlignVCenter);
+    for (const QString& field : kAmounts)
+        summary.text({columnLeft(list, field), 1, columnWidth(list, field) - 0.5, 5.5},
+                     AnnexFrame::formatTotal(data.totals.value(field)))
+            .bold()
+            .size(7)
+            .align(Qt::AlignRight | Qt::AlignVCenter);
+    summary.text({0, 8, frame.width(), 4.5}, data.headerText(QStringLiteral("ppSuplementado"))).bold().size(8);
+    const double third = frame.width() / 3;
+    for (int i = 0; i < 3; ++i) {
+        const double left = i * third + 10;
+        summary.line({left, 26}, {left + third - 20, 26}).width(0.2);
+        summary.text({left, 27, third - 20, 4}, data.headerText(QStringLiteral("nome%1").arg(i + 1)))
+            .size(8)
+            .align(Qt::AlignHCenter);
+        summary.text({left, 31, third - 20, 4}, data.headerText(QStringLiteral("cargo%1").arg(i + 1)))
+            .size(8)
+            .align(Qt::AlignHCenter);
+    }
+    return frame.layOut(frame.detailRows());
+}
+
+} // namespace kvbzu
