@@ -5,7 +5,10 @@
 #include "annexes/FinancialStatement.h"
 #include "annexes/CommitmentsIssued.h"
 #include "annexes/RemainsToPay.h"
+#include "annexes/PaymentsMade.h"
+#include "annexes/windows/TFAnexo_IX.h"
 #include "annexes/windows/TFrmAnexo_III_Novo.h"
+#include "annexes/windows/TFrmAnexo_VII_novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
 #include "app/windows/MostraComFundo.h"
 #include "app/windows/DialogMessageService.h"
@@ -36,6 +39,23 @@ void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOpt
     window.services().preview(&window, *document);
 }
 
+namespace {
+
+// Builds and previews behind the wait window; a stopped annex or a database
+// error is told to the user and the window stays open.
+void previewReportingErrors(TfrmAnexosKVB& window, const QString& roman, const AnnexOptions& options)
+{
+    try {
+        previewAnnex(window, *findAnnex(roman), options, true);
+    } catch (const AnnexStopped& stopped) {
+        window.dm().messages().show(stopped.userMessage());
+    } catch (const Error& error) {
+        window.dm().messages().error(error.message());
+    }
+}
+
+} // namespace
+
 void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
 {
     // Each annex with a question or a window of its own sets its entry here.
@@ -62,6 +82,28 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         AnnexOptions options;
         options.basis = memory.expenditureBasis;
         previewAnnex(w, *findAnnex(QStringLiteral("IV")), options, true);
+    });
+    window.setAction(6, [](TfrmAnexosKVB& w) {
+        // Annex VII asks for cash and banks or cash only in a window of its own.
+        TFrmAnexo_VII_novo options(w.selection().CodEmp, [&w](int option) {
+            AnnexOptions chosen;
+            chosen.option = option;
+            previewReportingErrors(w, QStringLiteral("VII"), chosen);
+        }, &w);
+        MostraComFundo(options);
+    });
+    window.setAction(8, [](TfrmAnexosKVB& w) {
+        // Annex IX asks which payments it lists; payments not apportioned to
+        // their commitments are pointed out first, and the report follows.
+        TFAnexo_IX options(w.selection().CodEmp, [&w](bool budget, bool extra) {
+            if (hasUnapportionedPayments(w.dm(), w.selection()))
+                w.dm().messages().show(unapportionedPaymentsMessage());
+            AnnexOptions chosen;
+            chosen.budgetPayments = budget;
+            chosen.extraPayments = extra;
+            previewReportingErrors(w, QStringLiteral("IX"), chosen);
+        }, &w);
+        MostraComFundo(options);
     });
     window.setAction(7, [](TfrmAnexosKVB& w) {
         // Annex VIII asks whether the annulment commitments are hidden.
