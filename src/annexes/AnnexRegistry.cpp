@@ -105,10 +105,6 @@ AnnexData computeAnnex(const AnnexEntry& entry, const AnnexContext& context)
 {
     if (entry.notice)
         throw AnnexStopped(*entry.notice);
-    if (!entry.isBuilt())
-        throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Information,
-                                       QStringLiteral("O %1 ainda não está disponível nesta versão.").arg(entry.caption),
-                                       MessageButtons::Ok});
     return entry.compute(context);
 }
 

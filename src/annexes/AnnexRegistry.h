@@ -67,10 +67,9 @@ struct AnnexEntry {
     int icon = 0;            // index of its picture in the list's image set
     QList<AnnexOption> options;        // what it takes on the command line
     std::optional<UserMessage> notice; // entries that only inform
-    AnnexCompute compute;    // empty while the annex is not built
+    AnnexCompute compute;    // empty for the entries that only inform
     AnnexLayOut layOut;
 
-    bool isBuilt() const { return bool(compute) && bool(layOut); }
     bool takes(AnnexOption option) const { return options.contains(option); }
 };
 
@@ -80,7 +79,7 @@ const QList<AnnexEntry>& annexEntries();
 const AnnexEntry* findAnnex(const QString& roman);
 
 // Computes an annex: raises AnnexStopped when it stops, kvbzu::Error on a
-// database error, and AnnexStopped with "not built" when it is not built.
+// database error.
 AnnexData computeAnnex(const AnnexEntry& entry, const AnnexContext& context);
 
 } // namespace kvbzu
