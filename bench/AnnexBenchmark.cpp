@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.process(app);
     const AnnexEntry* entry = findAnnex(parser.value(annex));
-    if (!parser.isSet(install) || !entry || !entry->isBuilt()) {
+    if (!parser.isSet(install) || !entry || entry->notice) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 64;
     }
