@@ -14,11 +14,11 @@ const QString kReceitas = QStringLiteral("qrReceita");
 const QString kDespesas = QStringLiteral("qrDespesa");
 
 struct StatementLine {
-    const StatementRowSpec* spec;
+    const StatementRowDefinition* definition;
     RowValues values;
 };
 
-bool belongsToBasis(const StatementRowSpec& row, AnnexOptions::Basis basis)
+bool belongsToBasis(const StatementRowDefinition& row, AnnexOptions::Basis basis)
 {
     switch (row.basis) {
     case RowBasis::Empenhada: return basis == AnnexOptions::Basis::Empenhada;
@@ -44,27 +44,27 @@ bool prints(const QString& code, const RowValues& values)
 
 // One side of the statement: its rows in order, the extra-budget heading
 // holding the block's total.
-QList<StatementLine> buildSide(FinancialStatementValues& values, const QList<StatementRowSpec>& specs,
+QList<StatementLine> buildSide(FinancialStatementValues& values, const QList<StatementRowDefinition>& definitions,
                                StatementSide side, AnnexOptions::Basis basis)
 {
     QList<StatementLine> lines;
-    for (const StatementRowSpec& spec : specs) {
-        if (!belongsToBasis(spec, basis))
+    for (const StatementRowDefinition& definition : definitions) {
+        if (!belongsToBasis(definition, basis))
             continue;
-        const RowValues rowValues = values.values(spec, side);
-        if (prints(spec.code, rowValues))
-            lines.append({&spec, rowValues});
+        const RowValues rowValues = values.values(definition, side);
+        if (prints(definition.code, rowValues))
+            lines.append({&definition, rowValues});
     }
     RowValues extraTotal;
     for (const StatementLine& line : lines) {
-        if (line.spec->extra) {
+        if (line.definition->extra) {
             extraTotal.month += line.values.month;
             extraTotal.toDate += line.values.toDate;
         }
     }
     const QString heading = side == StatementSide::Receipts ? QStringLiteral("24") : QStringLiteral("23");
     for (StatementLine& line : lines)
-        if (line.spec->code == heading)
+        if (line.definition->code == heading)
             line.values = extraTotal;
     return lines;
 }
@@ -73,7 +73,7 @@ RowValues sideTotal(const QList<StatementLine>& lines)
 {
     RowValues total;
     for (const StatementLine& line : lines) {
-        if (line.spec->title) {
+        if (line.definition->title) {
             total.month += line.values.month;
             total.toDate += line.values.toDate;
         }
@@ -85,10 +85,10 @@ void appendRows(AnnexData& data, const QString& dataset, const QList<StatementLi
 {
     for (const StatementLine& line : lines) {
         data.rows << AnnexRow::detail(dataset)
-                         .set(QStringLiteral("TITULO"), line.spec->title ? QStringLiteral("S") : QStringLiteral("N"))
-                         .set(QStringLiteral("EXTRA"), line.spec->extra ? QStringLiteral("S") : QStringLiteral("N"))
-                         .set(QStringLiteral("balco"), line.spec->code)
-                         .set(QStringLiteral("Nome_Conta"), line.spec->text)
+                         .set(QStringLiteral("TITULO"), line.definition->title ? QStringLiteral("S") : QStringLiteral("N"))
+                         .set(QStringLiteral("EXTRA"), line.definition->extra ? QStringLiteral("S") : QStringLiteral("N"))
+                         .set(QStringLiteral("balco"), line.definition->code)
+                         .set(QStringLiteral("Nome_Conta"), line.definition->text)
                          .set(QStringLiteral("Valor1"), QVariant())
                          .set(QStringLiteral("Valor2"), QVariant::fromValue(line.values.month))
                          .set(QStringLiteral("Valor3"), QVariant::fromValue(line.values.toDate));

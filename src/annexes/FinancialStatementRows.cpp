@@ -11,9 +11,9 @@ QString s(const char* text)
 
 } // namespace
 
-const QList<StatementRowSpec>& receiptRows()
+const QList<StatementRowDefinition>& receiptRows()
 {
-    static const QList<StatementRowSpec> rows{
+    static const QList<StatementRowDefinition> rows{
         {s("10"), s("ORÇAMENTÁRIO"), true, false, {s("1"), s("2"), s("97"), s("95")}, {}},
         {s("1000"), s(" Receitas Correntes"), false, false, {s("1")}, {}},
         {s("110000"), s("  Receita Tributária"), false, false, {s("11")}, {}},
@@ -46,9 +46,9 @@ const QList<StatementRowSpec>& receiptRows()
     return rows;
 }
 
-const QList<StatementRowSpec>& expenditureRows()
+const QList<StatementRowDefinition>& expenditureRows()
 {
-    static const QList<StatementRowSpec> rows{
+    static const QList<StatementRowDefinition> rows{
         {s("21"), s("ORÇAMENTÁRIO"), true, false, {s("0"), s("1"), s("2")}, {}},
         // One row per government function, 01 to 28.
             {s("211101"), s(" Legislativa"), false, false, {s("01")}, {}},

@@ -13,7 +13,7 @@ enum class StatementSide { Receipts, Expenditure };
 // Which expenditure basis a row belongs to.
 enum class RowBasis { Both, Empenhada, Paga };
 
-struct StatementRowSpec {
+struct StatementRowDefinition {
     QString code;      // selects the computation; empty for rows printed as zero
     QString text;      // Nome_Conta as printed, leading spaces kept
     bool title;        // TITULO "S": counts in the side's total
@@ -23,7 +23,7 @@ struct StatementRowSpec {
     RowBasis basis = RowBasis::Both;
 };
 
-const QList<StatementRowSpec>& receiptRows();
-const QList<StatementRowSpec>& expenditureRows();
+const QList<StatementRowDefinition>& receiptRows();
+const QList<StatementRowDefinition>& expenditureRows();
 
 } // namespace kvbzu

@@ -41,7 +41,7 @@ FinancialStatementValues::FinancialStatementValues(Tdm& dm, const AnnexSelection
 {
 }
 
-RowValues FinancialStatementValues::values(const StatementRowSpec& row, StatementSide side)
+RowValues FinancialStatementValues::values(const StatementRowDefinition& row, StatementSide side)
 {
     const QString& code = row.code;
     if (code.startsWith(QStringLiteral("25")))
@@ -149,7 +149,7 @@ RowValues FinancialStatementValues::monthAndToDate(const QMap<int, AnnexMoney>& 
 // Cash and bank balances of the accounts whose balco matches: before the
 // period (receipts: the previous month's balance; to date: the opening
 // balances of the year) or up to its end (expenditure: both columns).
-RowValues FinancialStatementValues::balance(const StatementRowSpec& row, StatementSide side)
+RowValues FinancialStatementValues::balance(const StatementRowDefinition& row, StatementSide side)
 {
     QVariantList values;
     const bool receipts = side == StatementSide::Receipts;
@@ -177,7 +177,7 @@ RowValues FinancialStatementValues::balance(const StatementRowSpec& row, Stateme
 
 // Extra-budget receipts of the revenue accounts whose balco meets the row's
 // condition.
-RowValues FinancialStatementValues::extraReceipts(const StatementRowSpec& row)
+RowValues FinancialStatementValues::extraReceipts(const StatementRowDefinition& row)
 {
     return periodSums(QStringLiteral("SELECT SUM(CAST(RECEIT.VAREC AS NUMERIC(14,2))) FROM RECEIT "
                                      "INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
@@ -252,7 +252,7 @@ RowValues FinancialStatementValues::earlierAnnulments()
 
 // Payments of each month on the extra-budget accounts whose balco meets the
 // row's condition: commitments paid as a whole and parcels.
-RowValues FinancialStatementValues::extraPayments(const StatementRowSpec& row)
+RowValues FinancialStatementValues::extraPayments(const StatementRowDefinition& row)
 {
     QVariantList values{yearStart_, selection_.DtFim};
     QString whole = QStringLiteral("SELECT EXTRACT(MONTH FROM DESPES.DTPAG) AS MES, DESPES.VAPAG AS VAPAG FROM DESPES "
@@ -326,7 +326,7 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
 }
 
 // Budget revenue received on the revenue codes of the row.
-RowValues FinancialStatementValues::budgetRevenue(const StatementRowSpec& row)
+RowValues FinancialStatementValues::budgetRevenue(const StatementRowDefinition& row)
 {
     return periodSums(
         QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
@@ -338,7 +338,7 @@ RowValues FinancialStatementValues::budgetRevenue(const StatementRowSpec& row)
 
 // Budget expenditure on the function codes of the row: paid, or committed
 // (to date: commitments, and annulments of commitments up to the month).
-RowValues FinancialStatementValues::budgetExpenditure(const StatementRowSpec& row)
+RowValues FinancialStatementValues::budgetExpenditure(const StatementRowDefinition& row)
 {
     const QString functions = QStringLiteral(" AND ") + likeAny(QStringLiteral("DESDIS.CFPRO"), row.codes);
     if (basis_ == AnnexOptions::Basis::Paga) {

@@ -35,7 +35,7 @@ class FinancialStatementValues {
 public:
     FinancialStatementValues(Tdm& dm, const AnnexSelection& selection, AnnexOptions::Basis basis);
 
-    RowValues values(const StatementRowSpec& row, StatementSide side);
+    RowValues values(const StatementRowDefinition& row, StatementSide side);
 
 private:
     struct Statement {
@@ -43,16 +43,16 @@ private:
         QVariantList values;
     };
 
-    RowValues balance(const StatementRowSpec& row, StatementSide side);
-    RowValues extraReceipts(const StatementRowSpec& row);
+    RowValues balance(const StatementRowDefinition& row, StatementSide side);
+    RowValues extraReceipts(const StatementRowDefinition& row);
     RowValues unpaidCommitments();
     RowValues earlierAnnulments();
-    RowValues extraPayments(const StatementRowSpec& row);
+    RowValues extraPayments(const StatementRowDefinition& row);
     RowValues otherMonthsPayments(bool annulments);
     RowValues remainsPaid();
     RowValues intraBudgetRevenue();
-    RowValues budgetRevenue(const StatementRowSpec& row);
-    RowValues budgetExpenditure(const StatementRowSpec& row);
+    RowValues budgetRevenue(const StatementRowDefinition& row);
+    RowValues budgetExpenditure(const StatementRowDefinition& row);
 
     // The application-link condition on a table's VINGRUPO/VINCODIGO,
     // starting with " AND ".

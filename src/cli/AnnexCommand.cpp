@@ -53,7 +53,7 @@ void printStop(const UserMessage& message)
     std::fprintf(stderr, "%s: %s\n", qPrintable(message.caption), qPrintable(text));
 }
 
-struct OptionSpec {
+struct OptionDefinition {
     AnnexOption option;
     QStringList names;
 };
@@ -123,7 +123,7 @@ int runAnnexCommand(const QStringList& arguments)
 
     // The annex's own options: each must be one the annex takes, with a
     // value it knows.
-    const QList<OptionSpec> specs{
+    const QList<OptionDefinition> definitions{
         {AnnexOption::Basis, {QStringLiteral("basis")}},
         {AnnexOption::Option, {QStringLiteral("option")}},
         {AnnexOption::HideCancellations, {QStringLiteral("hide-cancellations")}},
@@ -132,9 +132,9 @@ int runAnnexCommand(const QStringList& arguments)
         {AnnexOption::Account, {QStringLiteral("account")}},
         {AnnexOption::Destination, {QStringLiteral("destination"), QStringLiteral("by-entity")}},
     };
-    for (const OptionSpec& spec : specs)
-        for (const QString& name : spec.names)
-            if (parser.isSet(name) && !entry->takes(spec.option))
+    for (const OptionDefinition& definition : definitions)
+        for (const QString& name : definition.names)
+            if (parser.isSet(name) && !entry->takes(definition.option))
                 return usage(QStringLiteral("O %1 não aceita a opção --%2.").arg(entry->caption, name));
 
     AnnexOptions options;
