@@ -48,24 +48,40 @@ ReportDocument layOutAnnexX(const AnnexData& data)
     line(QStringLiteral("PERCENTUAL AUTORIZADO NA LEI ORÇAMENTÁRIA PARA"));
     line(QStringLiteral("SUPLEMENTAÇÃO: ") + data.headerText(QStringLiteral("pSUPLEM")));
     top += 1;
-    // Group headings above the column headings.
-    const double groupTop = top;
-    const auto group = [&](const QString& text, double left, double width) {
-        header.box({left, groupTop, width, 5});
-        header.text({left, groupTop, width, 5}, text).bold().size(7).align(Qt::AlignCenter);
+    // Three rows of boxed headings: the groups (AUTORIZAÇÃO, SUPLEMENTAÇÃO,
+    // ESPECIAL / EXTRAORDINARIO), then LEI and DECRETO, then the number and
+    // date of each; the amounts' own headings take the two lower rows, and
+    // REMANEJAMENTO all three.
+    constexpr double kGroupRow = 5;
+    constexpr double kActRow = 4;
+    constexpr double kColumnRow = 6;
+    const double headingHeight = kGroupRow + kActRow + kColumnRow;
+    const auto box = [&](const QString& text, const QString& fromField, const QString& toField, double rowTop,
+                         double height) {
+        const double left = columnLeft(list, fromField);
+        const double width = columnLeft(list, toField) + columnWidth(list, toField) - left;
+        drawColumnHeading(header, AnnexColumn{{text}, {}, width}, left, rowTop, height);
     };
-    group(QStringLiteral("AUTORIZAÇÃO"), 0, 78);
-    group(QStringLiteral("SUPLEMENTAÇÃO"), 78, 87);
-    group(QStringLiteral("ESPECIAL / EXTRAORDINARIO"), 165, 87);
-    header.text({0, groupTop + 5, 38, 3.5}, QStringLiteral("LEI")).bold().size(6).align(Qt::AlignHCenter);
-    header.text({38, groupTop + 5, 40, 3.5}, QStringLiteral("DECRETO")).bold().size(6).align(Qt::AlignHCenter);
-    drawColumnHeadings(header, list, groupTop + 8.5, 8);
+    box(QStringLiteral("AUTORIZAÇÃO"), QStringLiteral("LEI"), QStringLiteral("DTLAN"), top, kGroupRow);
+    box(QStringLiteral("SUPLEMENTAÇÃO"), kAmounts.at(0), kAmounts.at(2), top, kGroupRow);
+    box(QStringLiteral("ESPECIAL / EXTRAORDINARIO"), kAmounts.at(3), kAmounts.at(5), top, kGroupRow);
+    box(QStringLiteral("LEI"), QStringLiteral("LEI"), QStringLiteral("DTLEI"), top + kGroupRow, kActRow);
+    box(QStringLiteral("DECRETO"), QStringLiteral("DECRETO"), QStringLiteral("DTLAN"), top + kGroupRow, kActRow);
+    for (const AnnexColumn& column : list) {
+        const double left = columnLeft(list, column.field);
+        if (column.kind != AnnexColumn::Kind::Money)
+            drawColumnHeading(header, column, left, top + kGroupRow + kActRow, kColumnRow);
+        else if (column.field == kAmounts.last())
+            drawColumnHeading(header, column, left, top, headingHeight);
+        else
+            drawColumnHeading(header, column, left, top + kGroupRow, kActRow + kColumnRow);
+    }
 
     drawColumnFields(frame.definition().detail(4), list, 4);
 
     ReportBand& summary = frame.definition().summary(40);
-    summary.box({0, 1, frame.width(), 5.5});
-    summary.text({1, 1, 76, 5.5}, QStringLiteral("TOTAIS")).bold().size(8).align(Qt::AlignVCenter);
+    summary.box({0, 1, columnsWidth(list), 5.5});
+    summary.text({1, 1, 76, 5.5}, QStringLiteral("TOTAIS")).bold().size(8).align(Qt::AlignCenter);
     for (const QString& field : kAmounts)
         summary.text({columnLeft(list, field), 1, columnWidth(list, field) - 0.5, 5.5},
                      AnnexFrame::formatTotal(data.totals.value(field)))

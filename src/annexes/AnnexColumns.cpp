@@ -2,17 +2,32 @@
 
 namespace kvbzu {
 
+Qt::Alignment AnnexColumn::alignment() const
+{
+    switch (kind) {
+    case Kind::Money: return Qt::AlignRight;
+    case Kind::Name: return Qt::AlignLeft;
+    case Kind::Text:
+    case Kind::Date: break;
+    }
+    return Qt::AlignHCenter;
+}
+
+void drawColumnHeading(ReportBand& band, const AnnexColumn& column, double left, double top, double height)
+{
+    band.box({left, top, column.width, height});
+    band.text({left + 0.5, top + 0.5, column.width - 1, height - 1}, column.heading.join(u'\n'))
+        .bold()
+        .size(7)
+        .wordWrap()
+        .align(column.alignment() | Qt::AlignVCenter);
+}
+
 void drawColumnHeadings(ReportBand& band, const QList<AnnexColumn>& columns, double top, double height)
 {
     double left = 0;
     for (const AnnexColumn& column : columns) {
-        band.box({left, top, column.width, height});
-        const Qt::Alignment align = column.kind == AnnexColumn::Kind::Money ? Qt::AlignRight : Qt::AlignHCenter;
-        band.text({left + 0.5, top + 0.5, column.width - 1, height - 1}, column.heading.join(u'\n'))
-            .bold()
-            .size(7)
-            .wordWrap()
-            .align(align | Qt::AlignVCenter);
+        drawColumnHeading(band, column, left, top, height);
         left += column.width;
     }
 }
@@ -21,11 +36,12 @@ void drawColumnFields(ReportBand& band, const QList<AnnexColumn>& columns, doubl
 {
     double left = 0;
     for (const AnnexColumn& column : columns) {
-        ReportText& text = band.field({left + 0.5, 0, column.width - 1, height}, column.field).size(7);
+        ReportText& text =
+            band.field({left + 0.5, 0, column.width - 1, height}, column.field).size(7).align(column.alignment());
         if (column.kind == AnnexColumn::Kind::Money)
-            text.money().align(Qt::AlignRight);
+            text.money();
         else if (column.kind == AnnexColumn::Kind::Date)
-            text.format(formatDateField).align(Qt::AlignHCenter);
+            text.format(formatDateField);
         left += column.width;
     }
 }
@@ -47,6 +63,14 @@ double columnWidth(const QList<AnnexColumn>& columns, const QString& field)
         if (column.field == field)
             return column.width;
     return 0;
+}
+
+double columnsWidth(const QList<AnnexColumn>& columns)
+{
+    double width = 0;
+    for (const AnnexColumn& column : columns)
+        width += column.width;
+    return width;
 }
 
 } // namespace kvbzu

@@ -10,7 +10,7 @@ ReportDocument layOutAnnexVII(const AnnexData& data)
     const QList<AnnexColumn> columns{
         {{QStringLiteral("Nº de"), QStringLiteral("Oper.")}, QStringLiteral("REG"), 12},
         {{QStringLiteral("Data")}, QStringLiteral("DTLAN"), 17, Kind::Date},
-        {{QStringLiteral("Histórico")}, QStringLiteral("HISTORICO"), 72},
+        {{QStringLiteral("Histórico")}, QStringLiteral("HISTORICO"), 72, Kind::Name},
         {{QStringLiteral("Doc. de"), QStringLiteral("Sustentação")}, QStringLiteral("CHEQN"), 22},
         {{QStringLiteral("Débito")}, QStringLiteral("DEBITO"), 27, Kind::Money},
         {{QStringLiteral("Crédito")}, QStringLiteral("CREDITO"), 27, Kind::Money},

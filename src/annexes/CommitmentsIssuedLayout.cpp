@@ -17,10 +17,11 @@ ReportDocument layOutAnnexVIII(const AnnexData& data)
         {{QStringLiteral("Valor"), QStringLiteral("Empenhado")}, QStringLiteral("VADEM"), 26, Kind::Money},
         {{QStringLiteral("Valor Pago")}, QStringLiteral("VAPAG"), 26, Kind::Money},
         {{QStringLiteral("Valor a Pagar")}, QStringLiteral("APAGAR"), 26, Kind::Money},
-        {{QStringLiteral("Nome do Credor")}, QStringLiteral("NOME"), 84},
+        {{QStringLiteral("Nome do Credor")}, QStringLiteral("NOME"), 84, Kind::Name},
     };
     AnnexFrame frame(data, {QPageSize::Letter, QPageLayout::Landscape});
-    drawColumnHeadings(frame.pageHeader(9), columns, frame.headingTop(), 8);
+    ReportBand& header = frame.pageHeader(9);
+    drawColumnHeadings(header, columns, frame.headingTop(), 8);
     drawColumnFields(frame.definition().detail(4), columns, 4);
 
     ReportBand& summary = frame.summary(7);

@@ -15,7 +15,7 @@ ReportDocument layOutAnnexIX(const AnnexData& data)
         {{QStringLiteral("Data do"), QStringLiteral("Pagamento")}, QStringLiteral("DTPAG"), 20, Kind::Date},
         {{QStringLiteral("Conta"), QStringLiteral("Pagadora")}, QStringLiteral("CONTA"), 24},
         {{QStringLiteral("Nº do"), QStringLiteral("Documento")}, QStringLiteral("NROCHEQUE"), 26},
-        {{QStringLiteral("Credor")}, QStringLiteral("NOME"), 104},
+        {{QStringLiteral("Credor")}, QStringLiteral("NOME"), 104, Kind::Name},
     };
     AnnexFrame frame(data, {QPageSize::Letter, QPageLayout::Landscape});
     ReportBand& header = frame.pageHeader(14);

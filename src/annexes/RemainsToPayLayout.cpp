@@ -18,7 +18,7 @@ QList<AnnexColumn> columns(bool forHeadings)
         list << AnnexColumn{{}, QStringLiteral("VINGRUPO"), 10} << AnnexColumn{{}, QStringLiteral("VINCODIGO"), 10};
     list << AnnexColumn{{QStringLiteral("Nº do"), QStringLiteral("Empenho")}, QStringLiteral("NEMPG"), 18}
          << AnnexColumn{{QStringLiteral("Data do"), QStringLiteral("Empenho")}, QStringLiteral("DATAE"), 20, Kind::Date}
-         << AnnexColumn{{QStringLiteral("Nome do Credor")}, QStringLiteral("NOME"), 86}
+         << AnnexColumn{{QStringLiteral("Nome do Credor")}, QStringLiteral("NOME"), 86, Kind::Name}
          << AnnexColumn{{QStringLiteral("Unid."), QStringLiteral("Orç.")}, QStringLiteral("CODLO"), 18}
          << AnnexColumn{{QStringLiteral("Função")}, QStringLiteral("FUNCAO"), 14}
          << AnnexColumn{{QStringLiteral("Proj./"), QStringLiteral("Ativ.")}, QStringLiteral("PROJATIV"), 14}
@@ -41,7 +41,8 @@ ReportDocument layOutAnnexXII(const AnnexData& data)
     const QList<AnnexColumn> headings = columns(true);
     const QList<AnnexColumn> fields = columns(false);
 
-    drawColumnHeadings(frame.pageHeader(9), headings, frame.headingTop(), 8);
+    ReportBand& header = frame.pageHeader(9);
+    drawColumnHeadings(header, headings, frame.headingTop(), 8);
     drawColumnFields(frame.definition().detail(4), fields, 4);
 
     frame.definition().group(QStringLiteral("VINGRUPO"));

@@ -61,4 +61,45 @@ TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
     EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QStringLiteral("annex-iv-preview.png"))));
 }
 
+// KVBZU_SCREENSHOT_DIR=<folder> saves the previews of the month listings and
+// the additional credits (demo installation, March, consolidated, the
+// options their windows and questions start with).
+TEST(AnnexScreenshotTest, ListingAnnexPreviews)
+{
+    const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
+    QTemporaryDir dir;
+    DemoInstallation(DemoOptions{dir.path()}).install();
+    test::RecordingMessageService messages;
+    Tdm dm(Installation(dir.path()), messages, [] {});
+    dm.MEXER = dm.readClientRecord().fiscalYear;
+    dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+    const AnnexSelection selection = AnnexSelection::forMonth(3, dm.MEXER);
+    const AnnexOptions options;
+
+    const struct {
+        const char* roman;
+        const char* file;
+        QSize size;
+    } previews[] = {
+        {"VII", "annex-vii-preview.png", {1000, 1100}},
+        {"VIII", "annex-viii-preview.png", {1300, 950}},
+        {"IX", "annex-ix-preview.png", {1300, 950}},
+        {"X", "annex-x-preview.png", {1350, 950}},
+        {"XII", "annex-xii-preview.png", {1350, 950}},
+    };
+    for (const auto& annex : previews) {
+        const AnnexEntry& entry = *findAnnex(QString::fromLatin1(annex.roman));
+        const AnnexData data = computeAnnex(entry, AnnexContext{dm, selection, options, dm.ResolucaoZU});
+        ReportPreview preview(entry.layOut(data), messages);
+        preview.openAtActualSize();
+        preview.setWindowState(Qt::WindowNoState);
+        preview.resize(annex.size);
+        preview.show();
+        settle();
+        EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QString::fromLatin1(annex.file)))) << annex.roman;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/ReportDocument.h"
+#include "reports/engine/TextMeasure.h"
 
 #include <QStringList>
 
@@ -38,6 +39,34 @@ inline const PlacedText* findText(const ReportPage& page, const QString& text)
         if (placed.text() == text)
             return &placed;
     return nullptr;
+}
+
+// Where a text's ink lies across the page: from the leftmost start of its
+// lines to the rightmost end, placed in its rectangle as the painter aligns
+// and clips them.
+struct PrintedSpan {
+    double left = 0;
+    double right = 0;
+};
+
+inline PrintedSpan printedSpan(const PlacedText& text)
+{
+    const TextMeasure measure(text.font);
+    PrintedSpan span{text.rect.right(), text.rect.left()};
+    for (const QString& line : text.lines) {
+        const double width = measure.width(line);
+        double left = text.rect.left();
+        if (text.alignment & Qt::AlignRight)
+            left = text.rect.right() - width;
+        else if (text.alignment & Qt::AlignHCenter)
+            left = text.rect.left() + (text.rect.width() - width) / 2;
+        span.left = std::min(span.left, left);
+        span.right = std::max(span.right, left + width);
+    }
+    // The painter clips a text to the width of its rectangle.
+    span.left = std::max(span.left, text.rect.left());
+    span.right = std::min(span.right, text.rect.right());
+    return span;
 }
 
 } // namespace kvbzu::test

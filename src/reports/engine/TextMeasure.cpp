@@ -48,6 +48,11 @@ TextMeasure::TextMeasure(const QFont& font) : font_(font)
     ascent_ = toMillimetres(metrics.ascent());
 }
 
+double TextMeasure::width(const QString& line) const
+{
+    return toMillimetres(metricsOf(font_).horizontalAdvance(line));
+}
+
 QStringList TextMeasure::lines(const QString& text, std::optional<double> width) const
 {
     QStringList result;

@@ -22,6 +22,8 @@ public:
     // with `width` set, broken at word boundaries (or inside a word longer
     // than the width) so that each fits it.
     QStringList lines(const QString& text, std::optional<double> width) const;
+    // The width one line of text takes when printed.
+    double width(const QString& line) const;
 
 private:
     QFont font_;
