@@ -11,10 +11,16 @@ QString helpText(const QCommandLineParser& parser, const QString& command)
 {
     QStringList lines = parser.helpText().split(u'\n');
     for (QString& line : lines) {
-        if (line.startsWith(QStringLiteral("Usage: ")))
-            line = QStringLiteral("Uso: kvbzu-cli %1 [opções]").arg(command);
-        else if (line == u"Options:")
+        if (line.startsWith(QStringLiteral("Usage: "))) {
+            // The positional arguments, named after "[options]", stay.
+            const qsizetype options = line.indexOf(QStringLiteral("[options]"));
+            const QString positional = options < 0 ? QString() : line.mid(options + 9);
+            line = QStringLiteral("Uso: kvbzu-cli %1 [opções]").arg(command) + positional;
+        } else if (line == u"Options:") {
             line = QStringLiteral("Opções:");
+        } else if (line == u"Arguments:") {
+            line = QStringLiteral("Argumentos:");
+        }
     }
     return lines.join(u'\n');
 }

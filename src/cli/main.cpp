@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/ShowCommand.h"
 #include "db/DatabaseConnection.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ const char* const kUsage =
     "  demo    instala uma base de demonstração\n"
     "  export  gera os arquivos do MORVEX de um mês\n"
     "  annex   gera um anexo municipal em PDF e/ou JSON\n"
+    "  show    mostra os campos dos registros de um arquivo gerado\n"
     "\n"
     "  kvbzu-cli COMANDO --help   mostra as opções do comando\n"
     "  kvbzu-cli --version        mostra a versão do programa\n";
@@ -55,6 +57,8 @@ int main(int argc, char* argv[])
         status = kvbzu::runExportCommand(args.mid(1));
     else if (args.first() == u"annex")
         status = kvbzu::runAnnexCommand(args.mid(1));
+    else if (args.first() == u"show")
+        status = kvbzu::runShowCommand(args.mid(1));
     else
         status = -1;
     if (status >= 0) {

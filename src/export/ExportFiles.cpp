@@ -51,4 +51,15 @@ const ExportFileInfo& exportFile(int number)
     return kExportFiles.at(static_cast<std::size_t>(number - 1));
 }
 
+const ExportFileInfo* exportFileOfName(const QString& fileName)
+{
+    const ExportFileInfo* found = nullptr;
+    for (const ExportFileInfo& file : kExportFiles) {
+        const QString ending = file.name();
+        if (fileName.endsWith(ending, Qt::CaseInsensitive) && (!found || ending.size() > found->name().size()))
+            found = &file;
+    }
+    return found;
+}
+
 } // namespace kvbzu

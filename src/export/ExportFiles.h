@@ -24,4 +24,10 @@ extern const std::array<ExportFileInfo, kExportFileCount> kExportFiles;
 
 const ExportFileInfo& exportFile(int number);
 
+// The file a written file's name stands for: the file whose name ending the
+// name ends with, the longest one when several do
+// ("201001032011RelacionamentoReceitaExtra.txt" is file 9, not file 20).
+// Letter case is not looked at. Nothing for a name of no export file.
+const ExportFileInfo* exportFileOfName(const QString& fileName);
+
 } // namespace kvbzu
