@@ -42,6 +42,8 @@ void drawColumnFields(ReportBand& band, const QList<AnnexColumn>& columns, doubl
             text.money();
         else if (column.kind == AnnexColumn::Kind::Date)
             text.format(formatDateField);
+        if (column.format)
+            text.format(column.format);
         left += column.width;
     }
 }

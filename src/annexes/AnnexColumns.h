@@ -24,6 +24,8 @@ struct AnnexColumn {
     QString field;
     double width = 0;
     enum class Kind { Text, Money, Date, Name } kind = Kind::Text;
+    // How a value prints when not as its kind prints it.
+    ReportFormat format = {};
 
     Qt::Alignment alignment() const;
 };

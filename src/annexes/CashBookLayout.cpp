@@ -8,7 +8,10 @@ ReportDocument layOutAnnexVII(const AnnexData& data)
 {
     using Kind = AnnexColumn::Kind;
     const QList<AnnexColumn> columns{
-        {{QStringLiteral("Nº de"), QStringLiteral("Oper.")}, QStringLiteral("REG"), 12},
+        {{QStringLiteral("Nº de"), QStringLiteral("Oper.")}, QStringLiteral("REG"), 12, Kind::Text,
+         [](const QVariant& number) {
+             return number.isNull() ? QString() : QStringLiteral("%1").arg(number.toInt(), 5, 10, QLatin1Char('0'));
+         }},
         {{QStringLiteral("Data")}, QStringLiteral("DTLAN"), 17, Kind::Date},
         {{QStringLiteral("Histórico")}, QStringLiteral("HISTORICO"), 72, Kind::Name},
         {{QStringLiteral("Doc. de"), QStringLiteral("Sustentação")}, QStringLiteral("CHEQN"), 22},
@@ -47,6 +50,13 @@ ReportDocument layOutAnnexVII(const AnnexData& data)
     QList<QVariantMap> rows;
     for (const AnnexRow& row : data.rowsOf(QStringLiteral("qrMovimento")))
         rows << AnnexFrame::reportRow(row);
+    // A month without postings still prints both balances, over an empty line.
+    if (rows.isEmpty()) {
+        QVariantMap blank;
+        for (const AnnexColumn& column : columns)
+            blank.insert(column.field, QVariant());
+        rows << blank;
+    }
     return frame.layOut(rows);
 }
 

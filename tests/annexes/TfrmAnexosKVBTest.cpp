@@ -1,11 +1,17 @@
 #include "annexes/FinancialStatementFixture.h"
 #include "annexes/windows/AnnexActions.h"
+#include "annexes/windows/TFAnexo_IX.h"
+#include "annexes/windows/TFrmAnexo_VII_novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
+#include "app/ModalDriver.h"
 #include "reports/ReportPages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -100,6 +106,111 @@ TEST(TfrmAnexosKVBTest, MessageOnlyEntriesInformAndHideTheLinkFilter)
     EXPECT_TRUE(w.window->isMarked(10));
     EXPECT_FALSE(w.window->GVin()->isVisibleTo(w.window.get()));
     EXPECT_TRUE(w.previews.empty());
+}
+
+TEST(TfrmAnexosKVBTest, ReportEntriesAskAndPreviewTheirAnnex)
+{
+    // The entries that build at once, and those that ask one question first
+    // (the answer decides what is listed).
+    const struct {
+        int index;
+        const char* annex;
+        const char* question;
+        MessageAnswer answer;
+    } cases[] = {
+        {4, "ANEXO V", nullptr, MessageAnswer::No},
+        {5, "ANEXO VI", nullptr, MessageAnswer::No},
+        {7, "ANEXO VIII", "Deseja ocultar os Empenhos de Cancelamento (-) ?", MessageAnswer::Yes},
+        {9, "ANEXO X", nullptr, MessageAnswer::No},
+        {11, "ANEXO XII", "Deseja Relacionar Todos os Empenhos Independente do Exercício ?", MessageAnswer::Yes},
+    };
+    SelectionWindow w;
+    w.window->CBMES()->setCurrentIndex(2);
+    for (const auto& c : cases) {
+        w.run.messages.clear();
+        w.previews.clear();
+        w.run.messages.answerNext(c.answer);
+        w.window->lstMunicipaisClick(c.index);
+        ASSERT_EQ(w.previews.size(), 1u) << c.annex;
+        EXPECT_EQ(w.previews.front().title, QString::fromUtf8(c.annex));
+        EXPECT_TRUE(w.window->isMarked(c.index)) << c.annex;
+        EXPECT_TRUE(w.window->GVin()->isVisibleTo(w.window.get())) << c.annex;
+        if (c.question) {
+            ASSERT_EQ(w.run.messages.shown().size(), 1u) << c.annex;
+            EXPECT_EQ(w.run.messages.shown().front().text, QString::fromUtf8(c.question));
+            EXPECT_EQ(w.run.messages.shown().front().buttons, MessageButtons::YesNo);
+        } else {
+            EXPECT_TRUE(w.run.messages.shown().empty()) << c.annex;
+        }
+    }
+    // Annex VIII answered Yes hides March's annulments.
+    w.db.sql(QStringLiteral("UPDATE DESPES SET TPEM = 'OR'"));
+    w.previews.clear();
+    w.run.messages.answerNext(MessageAnswer::Yes);
+    w.window->lstMunicipaisClick(7);
+    ASSERT_EQ(w.previews.size(), 1u);
+    EXPECT_EQ(test::findText(w.previews.front().pages.first(), QStringLiteral("-40,00")), nullptr);
+    w.previews.clear();
+    w.run.messages.answerNext(MessageAnswer::No);
+    w.window->lstMunicipaisClick(7);
+    ASSERT_EQ(w.previews.size(), 1u);
+    EXPECT_NE(test::findText(w.previews.front().pages.first(), QStringLiteral("-40,00")), nullptr);
+}
+
+TEST(TfrmAnexosKVBTest, AnnexVIIWindowPrintsTheChosenOptionUntilLeft)
+{
+    SelectionWindow w;
+    w.window->CBMES()->setCurrentIndex(2);
+    w.window->cboEnt()->setCurrentIndex(1);
+    test::ModalWatchdog watchdog;
+    QString caption;
+    test::whenModal<TFrmAnexo_VII_novo>([&](TFrmAnexo_VII_novo* options) {
+        caption = options->windowTitle();
+        options->findChild<QPushButton*>(QStringLiteral("BitImprimir"))->click();
+        options->findChild<QRadioButton*>(QStringLiteral("rbSoCaixas"))->setChecked(true);
+        options->findChild<QPushButton*>(QStringLiteral("BitImprimir"))->click();
+        options->findChild<QPushButton*>(QStringLiteral("BitSair"))->click();
+    });
+    w.window->lstMunicipaisClick(6);
+    EXPECT_EQ(caption, u" Impressão de Livro Caixa - (Empresa: 01)");
+    EXPECT_TRUE(w.run.messages.shown().empty());
+    // Cash and banks, then the cash account only: CX1 has no posting in
+    // March, and its balance of 1200 prints before and after the month.
+    ASSERT_EQ(w.previews.size(), 2u);
+    EXPECT_EQ(w.previews[0].title, u"ANEXO VII");
+    EXPECT_NE(test::findText(w.previews[0].pages.first(), QStringLiteral("00001")), nullptr);
+    EXPECT_NE(test::findText(w.previews[0].pages.first(), QStringLiteral("700,00")), nullptr);
+    const QStringList cashOnly = test::pageLines(w.previews[1].pages.first());
+    EXPECT_EQ(cashOnly.filter(QStringLiteral("700,00")), QStringList());
+    EXPECT_EQ(cashOnly.filter(QStringLiteral("Saldo Anterior | 1.200,00")).size(), 1) << cashOnly.join(u'\n').toStdString();
+    EXPECT_EQ(cashOnly.filter(QStringLiteral("Saldo Seguinte | 1.200,00")).size(), 1) << cashOnly.join(u'\n').toStdString();
+    EXPECT_TRUE(w.window->isMarked(6));
+}
+
+TEST(TfrmAnexosKVBTest, AnnexIXWindowPointsOutUnapportionedPaymentsAndPrintsTheTypes)
+{
+    SelectionWindow w;
+    w.db.sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PKEMP, NUMSUB, CONTA, CHEQN, DTLAN, VALOR, DESCO) "
+                            "VALUES (1, NULL, 'BC1', '000123', '2012-03-05', 1000, 0)"));
+    w.window->CBMES()->setCurrentIndex(2);
+    test::ModalWatchdog watchdog;
+    QString caption;
+    test::whenModal<TFAnexo_IX>([&](TFAnexo_IX* options) {
+        caption = options->windowTitle();
+        EXPECT_TRUE(options->findChild<QCheckBox*>(QStringLiteral("chkOrcamentaria"))->isChecked());
+        options->findChild<QCheckBox*>(QStringLiteral("chkOrcamentaria"))->setChecked(false);
+        options->findChild<QPushButton*>(QStringLiteral("BitOK"))->click();
+    });
+    w.window->lstMunicipaisClick(8);
+    EXPECT_EQ(caption, u"Pagementos Realizados - (Consolidado)");
+    // The parcel paid in March has no apportionment: the message, then the
+    // report all the same, under the designed label when no box is ticked.
+    ASSERT_EQ(w.run.messages.shown().size(), 1u);
+    EXPECT_TRUE(w.run.messages.shown().front().text.startsWith(
+        QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!")));
+    ASSERT_EQ(w.previews.size(), 1u);
+    EXPECT_EQ(w.previews.front().title, u"ANEXO IX");
+    EXPECT_NE(test::findText(w.previews.front().pages.first(), QStringLiteral("Orçamentário")), nullptr);
 }
 
 TEST(TfrmAnexosKVBTest, AnnexIIIWarnsOfConsolidationBeforeTwoThousandSeven)

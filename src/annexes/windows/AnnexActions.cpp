@@ -109,7 +109,7 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         // Annex VIII asks whether the annulment commitments are hidden.
         AnnexOptions options;
         options.hideCancellations = w.dm().messages().show(hideCancellationsQuestion()) == MessageAnswer::Yes;
-        previewAnnex(w, *findAnnex(QStringLiteral("VIII")), options, false);
+        previewAnnex(w, *findAnnex(QStringLiteral("VIII")), options, true);
     });
     window.setAction(11, [](TfrmAnexosKVB& w) {
         // Annex XII asks whether the extra-budget remains of account 3211 join.
