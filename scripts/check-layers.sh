@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Checks that every include of the core library points to its own folder or
-# to a lower layer. Layers, lowest first; windows/ folders sit above the
-# whole core and are not checked here.
+# Checks that every include points to its own folder or to a lower layer.
+# Layers, lowest first. A folder's windows/ sub-folder sits on its own layer:
+# it may include the core and the windows of its own layer and of the layers
+# below; the core never includes a windows/ folder. The windowed program's
+# entry point (app/main.cpp) is built apart from the core, on top of the
+# windows.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-layers=(util config db registers mappings reports export annexes demo app cli)
-rank() { local i; for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo -1; }
-status=0
-while IFS= read -r file; do
-  own=${file%%/*}
-  own_rank=$(rank "$own")
-  while IFS= read -r target; do
-    [ "$target" = "$own" ] && continue
-    target_rank=$(rank "$target")
-    if [ "$target_rank" -lt 0 ] || [ "$target_rank" -gt "$own_rank" ]; then
-      echo "$file includes $target/ (a higher layer)"
-      status=1
-    fi
-  done < <(grep -oE '^#include "[a-z]+/' "$file" | sed 's/#include "//; s#/##' | sort -u)
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | grep -v '/windows/' | sort)
-exit $status
+layers="util config db shell registers mappings reports export annexes demo app cli"
+grep -rEo --include='*.h' --include='*.cpp' '^#include "[a-z]+/[^"]*"' . |
+  awk -v layers="$layers" '
+    BEGIN { n = split(layers, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i; status = 0 }
+    {
+      file = $0; sub(/^\.\//, "", file); sub(/:#include .*/, "", file)
+      target = $0; sub(/.*#include "/, "", target); sub(/"$/, "", target)
+      own = file; sub(/\/.*/, "", own)
+      folder = target; sub(/\/.*/, "", folder)
+      ownWindows = (file ~ /\/windows\// || file == "app/main.cpp")
+      if (!(folder in rank) || !(own in rank) || rank[folder] > rank[own]) {
+        print file " includes " target " (a higher layer)"; status = 1
+      } else if (!ownWindows && target ~ /\/windows\//) {
+        print file " includes " target " (a window, from the core)"; status = 1
+      }
+    }
+    END { exit status }'

@@ -1,6 +1,6 @@
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "app/DuplicateSupplierTool.h"
-#include "app/ExecutaPrograma.h"
+#include "shell/ExecutaPrograma.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 

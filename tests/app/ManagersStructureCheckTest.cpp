@@ -1,5 +1,5 @@
 #include "app/ManagersStructureCheck.h"
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 #include "app/windows/ProgramStart.h"
 #include "db/Tdm.h"
 #include "app/ModalDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/TFrmFundo.h"
+#include "shell/windows/TFrmFundo.h"
 
 #include <QApplication>
 #include <QDialog>

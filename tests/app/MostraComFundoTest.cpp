@@ -1,5 +1,5 @@
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TFrmFundo.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TFrmFundo.h"
 #include "app/ModalDriver.h"
 
 #include <QApplication>

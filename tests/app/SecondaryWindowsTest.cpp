@@ -1,8 +1,8 @@
 #include "app/ModalDriver.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
-#include "app/windows/TFrmHelp.h"
-#include "app/windows/Tfrmaguarde.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
+#include "shell/windows/TFrmHelp.h"
+#include "shell/windows/Tfrmaguarde.h"
 
 #include <QLabel>
 #include <QPushButton>

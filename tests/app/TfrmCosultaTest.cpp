@@ -1,6 +1,6 @@
 #include "app/ModalDriver.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TfrmCosulta.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TfrmCosulta.h"
 #include "db/Tdm.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"

@@ -1,6 +1,6 @@
 #include "app/ModalDriver.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TfrmOpenDiretorio.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TfrmOpenDiretorio.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 

@@ -1,5 +1,5 @@
 #include "app/ModalDriver.h"
-#include "app/windows/TfrmCosulta.h"
+#include "shell/windows/TfrmCosulta.h"
 #include "export/BuilderHarness.h"
 #include "export/files/BudgetStructureFiles.h"
 #include "mappings/AdjustmentFixture.h"

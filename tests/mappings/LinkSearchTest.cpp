@@ -1,5 +1,5 @@
 #include "app/ModalDriver.h"
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 #include "mappings/LinkFixture.h"
 #include "mappings/LinkSearch.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"

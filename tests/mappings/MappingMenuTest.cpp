@@ -1,5 +1,5 @@
 #include "app/ModalDriver.h"
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 #include "app/windows/ProgramStart.h"
 #include "app/windows/TFrmPrincipalZU2010.h"
 #include "mappings/LinkFixture.h"

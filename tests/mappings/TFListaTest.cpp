@@ -1,5 +1,5 @@
 #include "app/ModalDriver.h"
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 #include "mappings/TabdefInstallation.h"
 #include "mappings/windows/TFLista.h"
 #include "support/Printers.h"

@@ -1,5 +1,5 @@
 #include "registers/AgentUnitRegister.h"
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 #include "registers/RegisterFixture.h"
 #include "registers/windows/DateFieldEdit.h"
 #include "registers/windows/TFrmAgPoliticoGestorUnidade.h"

@@ -1,4 +1,4 @@
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 #include "registers/RegisterFixture.h"
 #include "registers/TypedCode.h"
 #include "registers/windows/TFrmPesqAgentePublico.h"

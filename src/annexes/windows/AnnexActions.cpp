@@ -10,10 +10,10 @@
 #include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TFrmAnexo_VII_novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/DialogMessageService.h"
-#include "app/windows/TFrmPrincipalZU2010.h"
-#include "app/windows/Tfrmaguarde.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/DialogMessageService.h"
+#include "shell/windows/MainWindowEntries.h"
+#include "shell/windows/Tfrmaguarde.h"
 #include "db/Tdm.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"
 #include "reports/windows/ReportPreview.h"
@@ -119,7 +119,7 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
     });
 }
 
-void connectAnnexWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm)
 {
     auto memory = std::make_shared<AnnexMemory>();
     mainWindow.connectChildWindow(MainChildWindow::Anexos, [&dm, memory]() -> QWidget* {

@@ -6,7 +6,7 @@ namespace kvbzu {
 
 struct AnnexEntry;
 class Tdm;
-class TFrmPrincipalZU2010;
+class MainWindowEntries;
 class TfrmAnexosKVB;
 
 // What the annexes remember for the life of the program (the answers to
@@ -27,6 +27,6 @@ void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOpt
 void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory);
 
 // Connects the selection window to the main window's "ANEXOS" button.
-void connectAnnexWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm);
+void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm);
 
 } // namespace kvbzu

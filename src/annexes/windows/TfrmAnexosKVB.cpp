@@ -4,7 +4,7 @@
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/windows/AnnexActions.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "ui_TfrmAnexosKVB.h"
 

@@ -1,6 +1,6 @@
 #include "app/windows/ProgramIcon.h"
 
-#include "app/windows/Glyph.h"
+#include "shell/windows/Glyph.h"
 
 namespace kvbzu {
 

@@ -2,10 +2,10 @@
 
 #include "annexes/windows/AnnexActions.h"
 #include "app/LaunchGuard.h"
-#include "app/windows/DialogMessageService.h"
+#include "shell/windows/DialogMessageService.h"
 #include "app/windows/PackageInformationWindow.h"
 #include "app/windows/ProgramIcon.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 #include "app/windows/TerminationSignals.h"
 #include "config/InstallationLookup.h"
 #include "db/Tdm.h"

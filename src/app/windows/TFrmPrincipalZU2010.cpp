@@ -1,16 +1,16 @@
 #include "app/windows/TFrmPrincipalZU2010.h"
 
 #include "app/DuplicateSupplierTool.h"
-#include "app/ExecutaPrograma.h"
+#include "shell/ExecutaPrograma.h"
 #include "app/MainWindowTexts.h"
 #include "app/ManagersStructureCheck.h"
 #include "app/ProgramVersion.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "app/windows/TfrmCaminhoNotas.h"
 #include "db/Tdm.h"
 #include "ui_TFrmPrincipalZU2010.h"
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 #include "util/Error.h"
 
 #include <QKeyEvent>

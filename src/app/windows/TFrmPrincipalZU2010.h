@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/MainWindowEntries.h"
+#include "shell/windows/MainWindowEntries.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -24,15 +24,14 @@ class TFrmPrincipalZU2010;
 // The main window: an MDI frame with the header band, the left button bar,
 // the main menu and the status bar, from which every window of the program is
 // opened. At most one MDI child is open at a time.
-class TFrmPrincipalZU2010 : public QMainWindow {
+class TFrmPrincipalZU2010 : public QMainWindow, public MainWindowEntries {
     Q_OBJECT
 public:
     TFrmPrincipalZU2010(Tdm& dm, const QString& userName, QWidget* parent = nullptr);
     ~TFrmPrincipalZU2010() override;
 
-    // Connects the window that serves a menu entry or button, and enables it.
-    void connectDialog(MainDialog entry, DialogFactory factory);
-    void connectChildWindow(MainChildWindow entry, ChildWindowFactory factory);
+    void connectDialog(MainDialog entry, DialogFactory factory) override;
+    void connectChildWindow(MainChildWindow entry, ChildWindowFactory factory) override;
 
     // Opens `child` as the frame's maximized MDI child, after closing the
     // child in use. The child is destroyed when it closes.

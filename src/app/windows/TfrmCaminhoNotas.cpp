@@ -1,7 +1,7 @@
 #include "app/windows/TfrmCaminhoNotas.h"
 
 #include "util/MessageService.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 #include "ui_TfrmCaminhoNotas.h"
 #include "util/Error.h"
 

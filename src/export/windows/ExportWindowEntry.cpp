@@ -1,7 +1,7 @@
 #include "export/windows/ExportWindowEntry.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TFrmPrincipalZU2010.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/MainWindowEntries.h"
 #include "db/Tdm.h"
 #include "export/MultipleChequeOrdersReport.h"
 #include "export/ValidationLogReport.h"
@@ -26,7 +26,7 @@ void preview(Tdm& dm, QWidget* parent, const std::function<ReportDocument()>& la
 
 } // namespace
 
-void connectExportWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm)
 {
     mainWindow.connectChildWindow(MainChildWindow::GeraArquivos, [&dm]() -> QWidget* {
         ExportWindowServices services;

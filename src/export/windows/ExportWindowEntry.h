@@ -2,10 +2,10 @@
 
 namespace kvbzu {
 
-class TFrmPrincipalZU2010;
+class MainWindowEntries;
 class Tdm;
 
 // Connects the export window to the main window's "Gerar Arquivos".
-void connectExportWindow(TFrmPrincipalZU2010& mainWindow, Tdm& dm);
+void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm);
 
 } // namespace kvbzu

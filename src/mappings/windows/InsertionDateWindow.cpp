@@ -1,13 +1,13 @@
 #include "mappings/windows/InsertionDateWindow.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "db/ClientDatasetModel.h"
 #include "db/Tdm.h"
 #include "mappings/RelationshipList.h"
 #include "registers/Guarded.h"
 #include "ui_InsertionDateWindow.h"
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 #include "util/windows/GridRowDelegate.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "mappings/windows/MappingWindowEntries.h"
 
-#include "app/windows/TFrmPrincipalZU2010.h"
+#include "shell/windows/MainWindowEntries.h"
 #include "mappings/windows/TFMorveEntidade.h"
 #include "mappings/windows/TFrmRelacionarFonte.h"
 #include "mappings/windows/TfrmAcerto.h"
@@ -9,7 +9,7 @@
 
 namespace kvbzu {
 
-void connectMappingWindows(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+void connectMappingWindows(MainWindowEntries& mainWindow, Tdm& dm)
 {
     mainWindow.connectDialog(MainDialog::Entidades, [&dm](QWidget* parent) { return new TFMorveEntidade(dm, parent); });
     mainWindow.connectDialog(MainDialog::Vinculos,

@@ -2,7 +2,7 @@
 
 namespace kvbzu {
 
-class TFrmPrincipalZU2010;
+class MainWindowEntries;
 class Tdm;
 
 // Connects the mapping and adjustment windows to their entries of the main
@@ -10,6 +10,6 @@ class Tdm;
 // "Relacionamento dos Vinculos de Aplicação", "Acertar Envio do Elenco
 // Contábil", "Acertar Envio das Contas Correntes" and "Acerta Informações
 // Gerais para Importação".
-void connectMappingWindows(TFrmPrincipalZU2010& mainWindow, Tdm& dm);
+void connectMappingWindows(MainWindowEntries& mainWindow, Tdm& dm);
 
 } // namespace kvbzu

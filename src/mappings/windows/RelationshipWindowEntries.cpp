@@ -1,11 +1,11 @@
 #include "mappings/windows/RelationshipWindowEntries.h"
 
-#include "app/windows/TFrmPrincipalZU2010.h"
+#include "shell/windows/MainWindowEntries.h"
 #include "mappings/windows/TFM9.h"
 
 namespace kvbzu {
 
-void connectRelationshipWindows(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+void connectRelationshipWindows(MainWindowEntries& mainWindow, Tdm& dm)
 {
     const struct {
         MainDialog entry;

@@ -2,13 +2,13 @@
 
 namespace kvbzu {
 
-class TFrmPrincipalZU2010;
+class MainWindowEntries;
 class Tdm;
 
 // Connects the relationship window to its three entries of the main menu,
 // one per mode: "08. Relacionamento Receita Orçamentária" (which the main
 // window shows without backdrop), "09. Relacionamento Receita Extra" and
 // "10. Relacionamento Despesa Extra".
-void connectRelationshipWindows(TFrmPrincipalZU2010& mainWindow, Tdm& dm);
+void connectRelationshipWindows(MainWindowEntries& mainWindow, Tdm& dm);
 
 } // namespace kvbzu

@@ -1,8 +1,8 @@
 #include "mappings/windows/TFLista.h"
 
 #include "util/MessageService.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "mappings/CodeTableModel.h"
 #include "ui_TFLista.h"
 #include "util/Error.h"

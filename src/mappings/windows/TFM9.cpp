@@ -1,14 +1,14 @@
 #include "mappings/windows/TFM9.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "db/ClientDatasetModel.h"
 #include "db/Tdm.h"
 #include "mappings/windows/RelationshipGridDelegate.h"
 #include "mappings/windows/TFLista.h"
 #include "registers/Guarded.h"
 #include "ui_TFM9.h"
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 
 #include <QAction>
 #include <QHeaderView>

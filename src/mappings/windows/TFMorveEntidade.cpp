@@ -1,12 +1,12 @@
 #include "mappings/windows/TFMorveEntidade.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "db/ClientDatasetModel.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "ui_TFMorveEntidade.h"
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 #include "util/windows/GridRowDelegate.h"
 
 #include <QHeaderView>

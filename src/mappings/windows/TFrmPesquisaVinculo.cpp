@@ -1,7 +1,7 @@
 #include "mappings/windows/TFrmPesquisaVinculo.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "ui_TFrmPesquisaVinculo.h"

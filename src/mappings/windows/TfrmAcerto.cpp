@@ -1,12 +1,12 @@
 #include "mappings/windows/TfrmAcerto.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
-#include "app/windows/TfrmCosulta.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
+#include "shell/windows/TfrmCosulta.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "ui_TfrmAcerto.h"
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 
 #include <QShowEvent>
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #include "registers/windows/RegisterCommands.h"
 
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 
 #include <QDialog>
 

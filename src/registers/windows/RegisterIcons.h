@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 
 #include <QSize>
 

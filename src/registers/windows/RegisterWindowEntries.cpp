@@ -1,6 +1,6 @@
 #include "registers/windows/RegisterWindowEntries.h"
 
-#include "app/windows/TFrmPrincipalZU2010.h"
+#include "shell/windows/MainWindowEntries.h"
 #include "registers/windows/TFrmAgPolitico.h"
 #include "registers/windows/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/windows/TFrmAgPoliticoOrdenador.h"
@@ -8,7 +8,7 @@
 
 namespace kvbzu {
 
-void connectRegisterWindows(TFrmPrincipalZU2010& mainWindow, Tdm& dm)
+void connectRegisterWindows(MainWindowEntries& mainWindow, Tdm& dm)
 {
     mainWindow.connectDialog(MainDialog::AgentesPoliticos,
                              [&dm](QWidget* parent) { return new TFrmAgPolitico(dm, parent); });

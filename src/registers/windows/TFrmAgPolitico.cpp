@@ -1,6 +1,6 @@
 #include "registers/windows/TFrmAgPolitico.h"
 
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "registers/AgentRegister.h"
 #include "registers/Guarded.h"

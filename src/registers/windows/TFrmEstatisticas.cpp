@@ -1,6 +1,6 @@
 #include "registers/windows/TFrmEstatisticas.h"
 
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "registers/RegisterSave.h"

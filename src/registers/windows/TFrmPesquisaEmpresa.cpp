@@ -1,7 +1,7 @@
 #include "registers/windows/TFrmPesquisaEmpresa.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "db/AccountingEntity.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"

@@ -1,6 +1,6 @@
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 
-#include "app/windows/TFrmFundo.h"
+#include "shell/windows/TFrmFundo.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "app/windows/TFrmFundo.h"
+#include "shell/windows/TFrmFundo.h"
 
-#include "app/windows/MostraComFundo.h"
+#include "shell/windows/MostraComFundo.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/windows/DialogMessageService.h"
+#include "shell/windows/DialogMessageService.h"
 
 #include <QApplication>
 #include <QMessageBox>

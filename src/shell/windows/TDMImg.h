@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/Glyph.h"
+#include "shell/windows/Glyph.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/ExecutaPrograma.h"
+#include "shell/ExecutaPrograma.h"
 
 #include <QProcess>
 #include <QStringList>

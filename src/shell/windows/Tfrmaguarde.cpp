@@ -1,6 +1,6 @@
-#include "app/windows/Tfrmaguarde.h"
+#include "shell/windows/Tfrmaguarde.h"
 
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 #include "ui_Tfrmaguarde.h"
 
 #include <QApplication>

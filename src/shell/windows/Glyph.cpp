@@ -1,4 +1,4 @@
-#include "app/windows/Glyph.h"
+#include "shell/windows/Glyph.h"
 
 #include <QFont>
 #include <QLinearGradient>

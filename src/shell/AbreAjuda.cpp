@@ -1,4 +1,4 @@
-#include "app/AbreAjuda.h"
+#include "shell/AbreAjuda.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "app/windows/TfrmCosulta.h"
+#include "shell/windows/TfrmCosulta.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "ui_TfrmCosulta.h"
 #include "util/Error.h"

@@ -1,4 +1,4 @@
-#include "app/windows/TDMImg.h"
+#include "shell/windows/TDMImg.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/windows/BannerBand.h"
+#include "shell/windows/BannerBand.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "app/windows/TFrmHelp.h"
+#include "shell/windows/TFrmHelp.h"
 
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "ui_TFrmHelp.h"
 
 #include <QPainter>

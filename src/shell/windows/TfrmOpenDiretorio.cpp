@@ -1,8 +1,8 @@
-#include "app/windows/TfrmOpenDiretorio.h"
+#include "shell/windows/TfrmOpenDiretorio.h"
 
 #include "util/MessageService.h"
-#include "app/windows/MostraComFundo.h"
-#include "app/windows/TDMImg.h"
+#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/TDMImg.h"
 #include "ui_TfrmOpenDiretorio.h"
 
 #include <QDir>

@@ -37,4 +37,15 @@ using DialogFactory = std::function<QDialog*(QWidget* parent)>;
 // destroyed when it closes.
 using ChildWindowFactory = std::function<QWidget*()>;
 
+// The entries of the main window as the windows that serve them see it: each
+// subsystem connects its windows here without knowing the main window.
+class MainWindowEntries {
+public:
+    virtual ~MainWindowEntries() = default;
+
+    // Connects the window that serves a menu entry or button, and enables it.
+    virtual void connectDialog(MainDialog entry, DialogFactory factory) = 0;
+    virtual void connectChildWindow(MainChildWindow entry, ChildWindowFactory factory) = 0;
+};
+
 } // namespace kvbzu
