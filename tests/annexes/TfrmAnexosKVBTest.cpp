@@ -1,6 +1,7 @@
 #include "annexes/FinancialStatementFixture.h"
 #include "annexes/windows/AnnexActions.h"
 #include "annexes/windows/TFAnexo_IX.h"
+#include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TFrmAnexo_VII_novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
 #include "app/ModalDriver.h"
@@ -185,6 +186,25 @@ TEST(TfrmAnexosKVBTest, AnnexVIIWindowPrintsTheChosenOptionUntilLeft)
     EXPECT_EQ(cashOnly.filter(QStringLiteral("Saldo Anterior | 1.200,00")).size(), 1) << cashOnly.join(u'\n').toStdString();
     EXPECT_EQ(cashOnly.filter(QStringLiteral("Saldo Seguinte | 1.200,00")).size(), 1) << cashOnly.join(u'\n').toStdString();
     EXPECT_TRUE(w.window->isMarked(6));
+}
+
+TEST(TfrmAnexosKVBTest, AnnexIIIOpensItsWindowAndPrintsTheChosenOption)
+{
+    SelectionWindow w;
+    w.window->CBMES()->setCurrentIndex(2);
+    test::ModalWatchdog watchdog;
+    QString caption;
+    test::whenModal<TFrmAnexo_III_Novo>([&](TFrmAnexo_III_Novo* options) {
+        caption = options->windowTitle();
+        options->findChild<QRadioButton*>(QStringLiteral("rbInverter"))->setChecked(true);
+        options->findChild<QPushButton*>(QStringLiteral("BitImprimir"))->click();
+        options->findChild<QPushButton*>(QStringLiteral("BitSair"))->click();
+    });
+    w.window->lstMunicipaisClick(2);
+    EXPECT_EQ(caption, u"ANEXO III");
+    ASSERT_EQ(w.previews.size(), 1u);
+    EXPECT_EQ(w.previews.front().title, u"ANEXO III");
+    EXPECT_TRUE(w.window->isMarked(2));
 }
 
 TEST(TfrmAnexosKVBTest, AnnexIXWindowPointsOutUnapportionedPaymentsAndPrintsTheTypes)
