@@ -1,5 +1,4 @@
 #include "annexes/AnnexRegistry.h"
-#include "app/MainWindowTexts.h"
 #include "db/Tdm.h"
 #include "demo/DemoInstallation.h"
 #include "reports/ReportPages.h"
