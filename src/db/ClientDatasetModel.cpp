@@ -79,6 +79,12 @@ void ClientDatasetModel::setCheckBox(const QString& field, const QVariant& check
     columnChanged(field);
 }
 
+void ClientDatasetModel::setDisplayText(const QString& field, DisplayText text)
+{
+    displayTexts_.insert(key(field), std::move(text));
+    columnChanged(field);
+}
+
 void ClientDatasetModel::columnChanged(const QString& field)
 {
     if (const int column = columnOf(field); column >= 0 && rowCount() > 0)
@@ -120,6 +126,8 @@ QVariant ClientDatasetModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (isCheckBox || value.isNull())
             return {};
+        if (const auto text = displayTexts_.constFind(key(field)); text != displayTexts_.constEnd())
+            return (*text)(value);
         if (value.typeId() == QMetaType::QDate)
             return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (value.typeId() == QMetaType::QDateTime)

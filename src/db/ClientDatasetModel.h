@@ -37,6 +37,11 @@ public:
     void setCheckBox(const QString& field, const QVariant& checkedValue = QStringLiteral("S"),
                      const QVariant& uncheckedValue = QStringLiteral("N"));
 
+    // How a field's values read in the grid (a money format, say); the value
+    // as text when none is set. Null values stay empty.
+    using DisplayText = std::function<QString(const QVariant& value)>;
+    void setDisplayText(const QString& field, DisplayText text);
+
     // Background of a cell: row (0-based) and field name in, colour out (an
     // invalid colour: the grid's own). A painted cell gets black text.
     using BackgroundHook = std::function<QColor(int row, const QString& field)>;
@@ -76,6 +81,7 @@ private:
     QHash<QString, QString> titles_;
     QHash<QString, bool> editable_;
     QHash<QString, CheckBox> checkBoxes_;
+    QHash<QString, DisplayText> displayTexts_;
     BackgroundHook backgroundHook_;
 };
 

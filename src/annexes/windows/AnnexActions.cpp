@@ -9,6 +9,7 @@
 #include "annexes/windows/TFAnexo_IX.h"
 #include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TFrmAnexo_VII_novo.h"
+#include "annexes/windows/TfrmAnexo_I_Novo.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
 #include "shell/windows/MostraComFundo.h"
 #include "shell/windows/DialogMessageService.h"
@@ -59,6 +60,15 @@ void previewReportingErrors(TfrmAnexosKVB& window, const QString& roman, const A
 void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
 {
     // Each annex with a question or a window of its own sets its entry here.
+    window.setAction(0, [&memory](TfrmAnexosKVB& w) {
+        // Annex I asks for one bank account (blank for all) in a window of its own.
+        TfrmAnexo_I_Novo options(w.dm(), w.selection().CodEmp, memory.lastBankAccount, [&w](const QString& account) {
+            AnnexOptions chosen;
+            chosen.account = account;
+            previewReportingErrors(w, QStringLiteral("I"), chosen);
+        }, &w);
+        MostraComFundo(options);
+    });
     window.setAction(2, [](TfrmAnexosKVB& w) {
         // Annex III asks for its printing option in a window of its own.
         TFrmAnexo_III_Novo options([&w](int option) {

@@ -13,6 +13,8 @@ class TfrmAnexosKVB;
 // their questions), kept by the main window's annex entry.
 struct AnnexMemory {
     AnnexOptions::Basis expenditureBasis = AnnexOptions::Basis::Empenhada;
+    // The bank account last chosen in Annex I's account search.
+    QString lastBankAccount;
 };
 
 // Runs an annex from the selection window: behind the wait window when

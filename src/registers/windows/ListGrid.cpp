@@ -65,6 +65,11 @@ void ListGrid::setTitle(const QString& field, const QString& title)
     model_->setHeaderTitle(field, title);
 }
 
+void ListGrid::setDisplayText(const QString& field, std::function<QString(const QVariant&)> text)
+{
+    model_->setDisplayText(field, std::move(text));
+}
+
 void ListGrid::sortByColumn(int column)
 {
     const QString field = model_->fieldAt(column);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QTableView;
 
 namespace kvbzu {
@@ -23,6 +25,8 @@ public:
              GridRowColours colours = GridRowDelegate::listColours());
 
     void setTitle(const QString& field, const QString& title);
+    // Shows the field's values through `text` (see ClientDatasetModel).
+    void setDisplayText(const QString& field, std::function<QString(const QVariant&)> text);
 
 private:
     void sortByColumn(int column);

@@ -12,15 +12,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 
 namespace kvbzu {
-
-namespace {
-
-// The search dialogs paint their rows in lighter tones than the registers.
-const GridRowColours kSearchColours{QColor(239, 239, 230), QColor(247, 247, 239), QColor(247, 222, 156)};
-
-} // namespace
 
 OptionSearchDialog::OptionSearchDialog(Tdm& dm, const QString& caption, const QStringList& columns,
                                        StatementBuilder statement, QWidget* parent)
@@ -32,7 +26,7 @@ OptionSearchDialog::OptionSearchDialog(Tdm& dm, const QString& caption, const QS
     setFixedSize(size());
     ui->StatusBar->addWidget(position_, 1);
 
-    grid_ = new ListGrid(ui->Grid, Query1_, columns, kSearchColours);
+    grid_ = new ListGrid(ui->Grid, Query1_, columns, GridRowDelegate::searchColours());
     ui->Grid->horizontalHeader()->setStretchLastSection(true);
     ui->Grid->installEventFilter(this);
 
@@ -102,14 +96,39 @@ bool OptionSearchDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void OptionSearchDialog::setOption(SearchOption option)
+{
+    QRadioButton* button = option == SearchOption::Codigo      ? ui->rbCodigo
+                           : option == SearchOption::ComecaCom ? ui->rbComecaCom
+                                                               : ui->rbContem;
+    button->setChecked(true);
+    applyCodeDigits();
+}
+
+void OptionSearchDialog::setCodeDigits(int digits)
+{
+    delete codeValidator_;
+    codeValidator_ = digits > 0 ? new QRegularExpressionValidator(
+                                      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), this)
+                                : nullptr;
+    applyCodeDigits();
+}
+
+void OptionSearchDialog::applyCodeDigits()
+{
+    ui->edTexto->setValidator(option() == SearchOption::Codigo ? codeValidator_ : nullptr);
+}
+
 void OptionSearchDialog::optionClicked()
 {
-    ui->edTexto->setInputMask(QString());
+    applyCodeDigits();
     ui->edTexto->setFocus();
 }
 
 void OptionSearchDialog::btnPesquisarClick()
 {
+    if (textRule_)
+        ui->edTexto->setText(textRule_(option(), ui->edTexto->text()));
     ListQuery query;
     try {
         query = statement_(option(), ui->edTexto->text());

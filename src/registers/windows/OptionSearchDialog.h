@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QValidator;
 
 namespace kvbzu {
 
@@ -33,6 +34,7 @@ public:
     ClientDataset& result() { return Query1_; }
     const ClientDataset& result() const { return Query1_; }
     SearchOption option() const;
+    void setOption(SearchOption option);
 
 protected:
     using StatementBuilder = std::function<ListQuery(SearchOption, const QString&)>;
@@ -42,6 +44,13 @@ protected:
 
     void setColumnTitle(const QString& field, const QString& title);
     void setColumnWidths(const QList<int>& widths);
+    // Under the code option the text field takes up to `digits` digits only;
+    // 0 (the default) leaves it free.
+    void setCodeDigits(int digits);
+    // What a search writes back into the text field before it runs (a code
+    // padded to its width, say).
+    using TextRule = std::function<QString(SearchOption, const QString&)>;
+    void setTextRule(TextRule rule) { textRule_ = std::move(rule); }
     // The text field takes the focus when the dialog is shown.
     void setFocusTextOnShow(bool focus) { focusTextOnShow_ = focus; }
     // True when the result is open on a row.
@@ -53,6 +62,7 @@ protected:
 private:
     void btnPesquisarClick();
     void optionClicked();
+    void applyCodeDigits();
     void move(void (ClientDataset::*step)());
     void showPosition();
 
@@ -62,6 +72,8 @@ private:
     ListGrid* grid_;
     QLabel* position_;
     StatementBuilder statement_;
+    TextRule textRule_;
+    QValidator* codeValidator_ = nullptr;
     bool focusTextOnShow_ = false;
 };
 

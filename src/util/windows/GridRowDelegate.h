@@ -25,6 +25,8 @@ public:
     static inline const QColor kEvenRow{249, 249, 247};
     static inline const QColor kHighlighted{255, 182, 108};
     static GridRowColours listColours() { return {kOddRow, kEvenRow, kHighlighted}; }
+    // The search dialogs paint their rows in lighter tones than the lists.
+    static GridRowColours searchColours() { return {QColor(239, 239, 230), QColor(247, 247, 239), QColor(247, 222, 156)}; }
 
     explicit GridRowDelegate(QObject* parent = nullptr, GridRowColours colours = listColours());
 
