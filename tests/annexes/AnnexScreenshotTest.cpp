@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace kvbzu;
@@ -24,6 +26,21 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// The demo installation, connected as the program connects at start-up.
+struct DemoConnection {
+    DemoConnection()
+    {
+        DemoInstallation(DemoOptions{dir.path()}).install();
+        dm = std::make_unique<Tdm>(Installation(dir.path()), messages, [] {});
+        dm->MEXER = dm->readClientRecord().fiscalYear;
+        dm->ResolucaoZU = resolutionHeadingFor(dm->MEXER).annexes;
+    }
+
+    QTemporaryDir dir;
+    test::RecordingMessageService messages;
+    std::unique_ptr<Tdm> dm;
+};
+
 // KVBZU_SCREENSHOT_DIR=<folder> saves the selection window after Annex IV
 // of March was run on the demo installation, and the preview it showed.
 TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
@@ -31,12 +48,8 @@ TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
     const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
-    QTemporaryDir dir;
-    DemoInstallation(DemoOptions{dir.path()}).install();
-    test::RecordingMessageService messages;
-    Tdm dm(Installation(dir.path()), messages, [] {});
-    dm.MEXER = dm.readClientRecord().fiscalYear;
-    dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+    DemoConnection demo;
+    Tdm& dm = *demo.dm;
 
     std::optional<ReportDocument> shown;
     AnnexWindowServices services;
@@ -52,7 +65,7 @@ TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
     EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("annex-selection.png"))));
 
     ASSERT_TRUE(shown.has_value());
-    ReportPreview preview(*shown, messages);
+    ReportPreview preview(*shown, demo.messages);
     preview.openAtActualSize();
     preview.setWindowState(Qt::WindowNoState);
     preview.resize(1000, 1100);
@@ -69,12 +82,8 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
     const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
-    QTemporaryDir dir;
-    DemoInstallation(DemoOptions{dir.path()}).install();
-    test::RecordingMessageService messages;
-    Tdm dm(Installation(dir.path()), messages, [] {});
-    dm.MEXER = dm.readClientRecord().fiscalYear;
-    dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+    DemoConnection demo;
+    Tdm& dm = *demo.dm;
     const AnnexSelection selection = AnnexSelection::forMonth(3, dm.MEXER);
     const AnnexOptions options;
 
@@ -92,7 +101,7 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
     for (const auto& annex : previews) {
         const AnnexEntry& entry = *findAnnex(QString::fromLatin1(annex.roman));
         const AnnexData data = computeAnnex(entry, AnnexContext{dm, selection, options, dm.ResolucaoZU});
-        ReportPreview preview(entry.layOut(data), messages);
+        ReportPreview preview(entry.layOut(data), demo.messages);
         preview.openAtActualSize();
         preview.setWindowState(Qt::WindowNoState);
         preview.resize(annex.size);
