@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "reports/engine/MoneyFormat.h"
 
@@ -83,7 +84,7 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
     QSqlQuery client = run(context.dm,
                            QStringLiteral("SELECT MEXER, CLNT1, ENDERE, CGC, PRE, PREN, CON, CONN, TES, TESN FROM CADCLI"),
                            {});
-    const bool hasClient = client.next();
+    const bool hasClient = fetchRow(client);
     const QStringList names{QStringLiteral("Exercicio"), QStringLiteral("NOME_ENTIDADE"),
                             QStringLiteral("ENDERECO_ENTIDADE"), QStringLiteral("CNPJ_ENTIDADE"),
                             QStringLiteral("cargo1"), QStringLiteral("nome1"), QStringLiteral("cargo2"),
@@ -91,6 +92,9 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
     for (int i = 0; i < names.size(); ++i)
         setLabel(data, names.at(i), hasClient ? client.value(i).toString() : QString());
     setLabel(data, QStringLiteral("titResolucao"), context.resolutionCaption);
+    QSqlQuery logo = run(context.dm, QStringLiteral("SELECT LOGO FROM LOGO"), {});
+    if (fetchRow(logo))
+        data.logo = logo.value(0).toByteArray();
     // The page's head lines, as the shared frame prints them.
     setLabel(data, FrameLabel::Resolucao, context.resolutionCaption);
     setLabel(data, FrameLabel::Municipio, data.headerText(QStringLiteral("NOME_ENTIDADE")));
@@ -106,7 +110,7 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
     const QString revenueEntity = entityCondition(selection, QStringLiteral("RECDIS.EMPRESA"), values);
     QSqlQuery revenue = run(context.dm, QStringLiteral("SELECT SUM(RECDIS.TOTOR) FROM RECDIS WHERE 1 = 1") + revenueEntity,
                             values);
-    const QVariant forecast = revenue.next() ? revenue.value(0) : QVariant();
+    const QVariant forecast = fetchRow(revenue) ? revenue.value(0) : QVariant();
     setLabel(data, QStringLiteral("pRECEITA"), formatMoney(QVariant(AnnexMoney::fromVariant(forecast).toText())));
 
     QSqlQuery law = run(context.dm,
@@ -114,7 +118,7 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
                                        "CAST(PARAMORC.PERCE * CAST(? AS NUMERIC(18, 2)) / 100 AS NUMERIC(18, 4)) "
                                        "FROM PARAMORC"),
                         {AnnexMoney::fromVariant(forecast).toText()});
-    if (law.next()) {
+    if (fetchRow(law)) {
         setLabel(data, QStringLiteral("pLEI"), law.value(0).toString());
         setLabel(data, QStringLiteral("pDATALEI"), law.value(1).toDate().toString(QStringLiteral("dd/MM/yyyy")));
         setLabel(data, QStringLiteral("pSUPLEM"),
@@ -137,7 +141,7 @@ void fillSupplemented(AnnexData& data, const AnnexContext& context)
                           "AND CADDECRETO.LEI IN (SELECT PARAMORC.LEI FROM PARAMORC))");
     sql += entityCondition(selection, QStringLiteral("DESDIS.EMPRESA"), values);
     QSqlQuery q = run(context.dm, sql, values);
-    const bool found = q.next() && !q.value(0).isNull();
+    const bool found = fetchRow(q) && !q.value(0).isNull();
     setLabel(data, QStringLiteral("ppSuplementado"),
              QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: ") + (found ? plain(q.value(0)) : QStringLiteral("0,00"))
                  + QStringLiteral("  ( ") + (found ? plain(q.value(1)) : QStringLiteral("0,00")) + QStringLiteral("% )"));
@@ -166,7 +170,7 @@ AnnexData computeAnnexX(const AnnexContext& context)
     sql += QStringLiteral(" GROUP BY DESALD.DECRETO");
     QSqlQuery bySums = run(context.dm, sql, values);
     QHash<QString, QVariantList> decreeSums;
-    while (bySums.next()) {
+    while (fetchRow(bySums)) {
         QVariantList amounts;
         for (int i = 0; i < sums.size(); ++i)
             amounts << moneyOrNull(bySums.value(i + 1));
@@ -179,7 +183,7 @@ AnnexData computeAnnexX(const AnnexContext& context)
                                            "FROM CADDECRETO WHERE CADDECRETO.DTLAN BETWEEN ? AND ? "
                                            "ORDER BY CADDECRETO.DTLAN, CADDECRETO.DECRETO"),
                             {selection.DtIni, selection.DtFim});
-    while (decrees.next()) {
+    while (fetchRow(decrees)) {
         AnnexRow row = AnnexRow::detail(QStringLiteral("cdsDecreto"))
                            .set(QStringLiteral("LEI"), decrees.value(0).toString())
                            .set(QStringLiteral("DTLEI"), decrees.value(1).toDate())

@@ -1,6 +1,7 @@
 #include "annexes/AdditionalCredits.h"
 #include "annexes/AnnexColumns.h"
 #include "annexes/AnnexFrame.h"
+#include "annexes/AnnexFrameTexts.h"
 
 namespace kvbzu {
 
@@ -33,15 +34,34 @@ ReportDocument layOutAnnexX(const AnnexData& data)
 {
     AnnexFrame frame(data, {QPageSize::A4, QPageLayout::Landscape});
     const QList<AnnexColumn> list = columns();
-    ReportBand& header = frame.pageHeader(40);
-    double top = frame.headingTop();
-    const auto line = [&](const QString& text) {
-        header.text({0, top, frame.width(), 4.5}, text).size(8);
+    // Its own header: the logo, the entity's name, address, CNPJ and fiscal
+    // year beside it, the resolution and the page counter at the right, a
+    // rule; the annex and its title centred; the entity and the period; the
+    // budget law, the forecast revenue and the supplementation allowed.
+    const double w = frame.width();
+    ReportBand& header = frame.definition().pageHeader(74);
+    const QImage logo = QImage::fromData(data.logo);
+    if (!logo.isNull())
+        header.image({0, 0, 18, 18}, logo);
+    const auto text = [&](const QRectF& rect, const QString& content) -> ReportText& {
+        return header.text(rect, content).size(8);
+    };
+    text({20, 0, w - 90, 5.5}, data.headerText(QStringLiteral("NOME_ENTIDADE"))).size(11).bold();
+    text({20, 6, w - 90, 4}, data.headerText(QStringLiteral("ENDERECO_ENTIDADE")));
+    text({20, 10, w - 90, 4}, data.headerText(QStringLiteral("CNPJ_ENTIDADE")));
+    text({20, 14, w - 90, 4}, QStringLiteral("EXERCÍCIO: ") + data.headerText(QStringLiteral("Exercicio")));
+    text({w - 110, 0, 110, 4}, data.headerText(QStringLiteral("titResolucao"))).size(7).italic().align(Qt::AlignRight);
+    header.pageNumber({w - 50, 5, 50, 4}, QStringLiteral("Página %1 de %2")).size(7).align(Qt::AlignRight);
+    header.line({0, 19}, {w, 19}).width(0.3);
+    text({0, 20, w, 5}, data.headerText(FrameLabel::Anexo)).size(10).bold().align(Qt::AlignHCenter);
+    text({0, 25, w, 5}, data.headerText(FrameLabel::Periodo)).size(10).bold().align(Qt::AlignHCenter);
+    text({0, 31, w * 0.6, 5}, data.headerText(FrameLabel::Entidade)).bold();
+    text({w * 0.6, 31, w * 0.4, 5}, data.headerText(QStringLiteral("ppPERIODO"))).bold().align(Qt::AlignRight);
+    double top = 37;
+    const auto line = [&](const QString& content) {
+        text({0, top, w, 4.5}, content);
         top += 4.5;
     };
-    line(data.headerText(QStringLiteral("ENDERECO_ENTIDADE")) + QStringLiteral("   CNPJ: ")
-         + data.headerText(QStringLiteral("CNPJ_ENTIDADE")) + QStringLiteral("   EXERCÍCIO: ")
-         + data.headerText(QStringLiteral("Exercicio")));
     line(QStringLiteral("LEI ORÇAMENTÁRIA Nº ") + data.headerText(QStringLiteral("pLEI")) + QStringLiteral(" DE ")
          + data.headerText(QStringLiteral("pDATALEI")));
     line(QStringLiteral("RECEITA PREVISTA:  R$ ") + data.headerText(QStringLiteral("pRECEITA")));

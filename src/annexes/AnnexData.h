@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -60,6 +61,9 @@ struct AnnexData {
     AnnexFields header;
     QList<AnnexRow> rows;
     AnnexFields totals;
+    // The client's picture, for the annexes whose header shows it (not
+    // part of the JSON).
+    QByteArray logo;
 
     // The header text of a label; empty when hidden.
     QString headerText(const QString& label) const { return header.value(label).toString(); }

@@ -4,6 +4,7 @@
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexLinkLine.h"
 #include "annexes/AnnexMoney.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -44,7 +45,7 @@ AnnexMoney balance(const AnnexContext& context, const QString& comparison, const
                       .arg(comparison);
     sql += accountConditions(context, values);
     QSqlQuery q = run(context.dm, sql, values);
-    return q.next() ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
+    return fetchRow(q) ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
 }
 
 } // namespace
@@ -75,7 +76,7 @@ AnnexData computeAnnexVII(const AnnexContext& context)
     // Operation numbers start at 1 on every run.
     AnnexMoney running = previous;
     int operation = 0;
-    while (q.next()) {
+    while (fetchRow(q)) {
         const AnnexMoney credit = AnnexMoney::fromVariant(q.value(7));
         const AnnexMoney debit = AnnexMoney::fromVariant(q.value(8));
         running = running - credit + debit;

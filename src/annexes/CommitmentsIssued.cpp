@@ -4,6 +4,7 @@
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexLinkLine.h"
 #include "annexes/AnnexMoney.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QHash>
@@ -31,7 +32,7 @@ QHash<int, AnnexMoney> paymentsOfMonth(Tdm& dm, int month)
                                      "WHERE EXTRACT(MONTH FROM VIEWVAPAG.DTPAG) = ? GROUP BY VIEWVAPAG.PKEMP"),
                       {month});
     QHash<int, AnnexMoney> paid;
-    while (q.next())
+    while (fetchRow(q))
         paid.insert(q.value(0).toInt(), AnnexMoney::fromVariant(q.value(1)));
     return paid;
 }
@@ -70,7 +71,7 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
     QSqlQuery q = run(context.dm, sql, values);
 
     AnnexMoney committed, paidTotal, toPay;
-    while (q.next()) {
+    while (fetchRow(q)) {
         const int pkemp = q.value(0).toInt();
         const AnnexMoney vadem = AnnexMoney::fromVariant(q.value(7));
         // Nothing paid in the month leaves the paid cell empty and the whole

@@ -3,6 +3,7 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -80,7 +81,7 @@ AnnexData computeAnnexIX(const AnnexContext& context)
     QSqlQuery q = run(context.dm, sql, values);
 
     AnnexMoney paid, discounts;
-    while (q.next()) {
+    while (fetchRow(q)) {
         const AnnexMoney vapag = AnnexMoney::fromVariant(q.value(7));
         const QVariant desco = q.value(8).isNull() ? QVariant()
                                                    : QVariant::fromValue(AnnexMoney::fromVariant(q.value(8)));
@@ -110,7 +111,7 @@ bool hasUnapportionedPayments(Tdm& dm, const AnnexSelection& selection)
                                      "WHERE NOT EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO RP WHERE RP.PKEMP = DS.PKEMP "
                                      "AND RP.NUMSUB = DS.NUMSUB) AND DS.DTPAG >= ? AND DS.DTPAG <= ?"),
                       {firstDay(selection), selection.DtFim});
-    return q.next();
+    return fetchRow(q);
 }
 
 UserMessage unapportionedPaymentsMessage()

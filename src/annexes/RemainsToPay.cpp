@@ -3,6 +3,7 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -64,7 +65,7 @@ AnnexData computeAnnexXII(const AnnexContext& context)
 
     AnnexMoney committed, toPay, groupCommitted, groupToPay;
     std::optional<AnnexRow> last;
-    while (q.next()) {
+    while (fetchRow(q)) {
         const AnnexMoney vadem = AnnexMoney::fromVariant(q.value(8));
         const AnnexMoney apagar = AnnexMoney::fromVariant(q.value(9));
         AnnexRow row = AnnexRow::detail(kDataset)

@@ -1,6 +1,11 @@
 #include "annexes/AdditionalCredits.h"
 #include "annexes/AnnexMoney.h"
 #include "FinancialStatementFixture.h"
+#include "reports/ReportPages.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,29 @@ TEST_F(AdditionalCreditsTest, OneEntity)
     EXPECT_EQ(data.headerText(QStringLiteral("pRECEITA")), QStringLiteral("10.000,00"));
     EXPECT_EQ(data.headerText(QStringLiteral("ppSuplementado")),
               QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: 120  ( 3% )"));
+}
+
+TEST_F(AdditionalCreditsTest, OwnHeaderWithTheLogoAndTheEntity)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    picture.save(&buffer, "PNG");
+    QSqlQuery insert(db.connection());
+    insert.prepare(QStringLiteral("INSERT INTO LOGO (LOGO, MOSTRA) VALUES (?, 'S')"));
+    insert.addBindValue(png);
+    ASSERT_TRUE(insert.exec());
+    db.sql(QStringLiteral("UPDATE CADCLI SET CLNT1 = 'PREFEITURA DE TESTE'"));
+
+    const ReportDocument document = layOutAnnexX(compute());
+    const ReportPage& page = document.pages.first();
+    EXPECT_EQ(page.images.size(), 1);
+    const QStringList lines = test::pageLines(page);
+    EXPECT_TRUE(lines.contains(QStringLiteral("PREFEITURA DE TESTE | Anexos - Resolução nº 1.605/2007")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("EXERCÍCIO: 2012"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Entidade: Consolidado | PERIODO: 01/03/2012  até  31/03/2012")));
 }
 
 TEST_F(AdditionalCreditsTest, NoQualifyingMovementReadsZero)
