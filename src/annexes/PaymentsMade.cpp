@@ -116,7 +116,7 @@ bool hasUnapportionedPayments(Tdm& dm, const AnnexSelection& selection)
 
 UserMessage unapportionedPaymentsMessage()
 {
-    return {QStringLiteral("Informação"), MessageIcon::Information,
+    return {QStringLiteral("Atenção"), MessageIcon::Information,
             QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\n"
                            "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
                            "\"6-Efetuar Rateio dos cheques p/ empenhos\"!"),

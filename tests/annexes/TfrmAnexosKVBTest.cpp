@@ -226,6 +226,7 @@ TEST(TfrmAnexosKVBTest, AnnexIXWindowPointsOutUnapportionedPaymentsAndPrintsTheT
     // The parcel paid in March has no apportionment: the message, then the
     // report all the same, under the designed label when no box is ticked.
     ASSERT_EQ(w.run.messages.shown().size(), 1u);
+    EXPECT_EQ(w.run.messages.shown().front().caption, u"Atenção");
     EXPECT_TRUE(w.run.messages.shown().front().text.startsWith(
         QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!")));
     ASSERT_EQ(w.previews.size(), 1u);
