@@ -16,6 +16,7 @@ public:
     // A finding just added to the log becomes the last row.
     void append(const Finding& finding);
     void clear();
+    const Finding& finding(int row) const { return findings_.at(row); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

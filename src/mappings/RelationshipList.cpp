@@ -79,6 +79,22 @@ void RelationshipList::setText(int row, const QString& field, const QString& val
     dataset_.post();
 }
 
+std::optional<int> RelationshipList::rowOfAccount(const QString& key) const
+{
+    if (!dataset_.isActive() || key.trimmed().isEmpty())
+        return std::nullopt;
+    const bool byRevenue = mode_ == RelationshipMode::BudgetRevenue;
+    const int column = dataset_.fieldIndex(byRevenue ? QStringLiteral("CODRE") : QStringLiteral("BALCO"));
+    if (column < 0)
+        return std::nullopt;
+    for (int row = 0; row < dataset_.recordCount(); ++row) {
+        const QString value = dataset_.value(row, column).toString().trimmed();
+        if (byRevenue ? value.startsWith(key.trimmed()) : value == key.trimmed())
+            return row;
+    }
+    return std::nullopt;
+}
+
 bool RelationshipList::open()
 {
     reference_ = CodeTable::loadFromTabdef(info_.pickerKind, dm_.installation());

@@ -55,6 +55,12 @@ public:
     // least two digits, " - " and its name.
     static QStringList entityItems(Tdm& dm);
 
+    // The row of the account a finding of the export names: a budget
+    // revenue by the first ten characters of its revenue code (CODRE), an
+    // extra-budget account by its account code (BALCO); nothing when the
+    // list has none or is not open.
+    std::optional<int> rowOfAccount(const QString& key) const;
+
     // Opening on show: reads the reference table, opens every account of the
     // mode and saves. Budget revenue accounts without a court code get the
     // first 8 digits of their revenue code, and court codes written with

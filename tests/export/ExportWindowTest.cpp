@@ -1,7 +1,11 @@
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
 #include "export/RunPrerequisites.h"
+#include "app/ModalDriver.h"
+#include "export/windows/FindingWindows.h"
+#include "export/windows/TFrmVerCampos.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
+#include "registers/windows/TFrmAgPolitico.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
@@ -175,6 +179,86 @@ TEST_F(ExportWindowTest, DoubleClickOpensTheWrittenFileInTheEditor)
 
     window.lstStatusDblClick(row("AgentePolitico.txt"));
     EXPECT_EQ(openedFile(5000), out + QStringLiteral("201001032011AgentePolitico.txt"));
+}
+
+template <typename T> T* childOf(const QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+// "Ver Campos" acts on a status row with a written file, "Corrigir" on a
+// finding corrected in this program; both open their windows through the
+// services, and the real ones open the viewer and the agents register.
+TEST_F(ExportWindowTest, VerCamposAndCorrigirActOnTheSelection)
+{
+    QStringList viewed;
+    QList<FindingFix> fixes;
+    ExportWindowServices services;
+    services.showFields = [&viewed](QWidget*, const QString& path) { viewed << path; };
+    services.correctFinding = [&fixes](QWidget*, const FindingFix& fix) { fixes << fix; };
+    TfrmGeraArquivoTXT commands(dm, services);
+    commands.show();
+    childOf<QComboBox>(commands, "cboMesMORVEX")->setCurrentIndex(2);
+    childOf<QLineEdit>(commands, "edEmpresa")->setText(QStringLiteral("1"));
+    childOf<QLineEdit>(commands, "edUnidade")->setText(QStringLiteral("201001"));
+    childOf<QLineEdit>(commands, "edCaminho")->setText(out);
+    auto* verCampos = childOf<QPushButton>(commands, "btnVerCampos");
+    auto* corrigir = childOf<QPushButton>(commands, "btnCorrigir");
+    EXPECT_FALSE(verCampos->isEnabled());
+    EXPECT_FALSE(corrigir->isEnabled());
+    childOf<QPushButton>(commands, "btnGeraArq")->click();
+
+    auto* list = childOf<QTreeWidget>(commands, "lstStatus");
+    const auto select = [list](const char* name) {
+        list->setCurrentItem(
+            list->findItems(QStringLiteral("201001032011") + QString::fromLatin1(name), Qt::MatchExactly).value(0));
+    };
+    select("Gestor.txt"); // nothing found: no file
+    EXPECT_FALSE(verCampos->isEnabled());
+    select("AgentePolitico.txt");
+    ASSERT_TRUE(verCampos->isEnabled());
+    verCampos->click();
+    EXPECT_EQ(viewed, QStringList{out + QStringLiteral("201001032011AgentePolitico.txt")});
+
+    // The run's one finding, the agent's invalid CPF, is corrected in the
+    // agents register, at that agent.
+    auto* grid = childOf<QTableView>(commands, "DBGrid1");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    ASSERT_TRUE(corrigir->isEnabled());
+    EXPECT_EQ(corrigir->toolTip(), QStringLiteral("Abre o Cadastro de Agentes Políticos em 111.111.111-11"));
+    corrigir->click();
+    ASSERT_EQ(fixes.size(), 1);
+    EXPECT_EQ(fixes.at(0).window, FixWindow::AgentesPoliticos);
+    EXPECT_EQ(fixes.at(0).key, QStringLiteral("111.111.111-11"));
+    EXPECT_EQ(QApplication::focusWidget(), childOf<QPushButton>(commands, "btnGeraArq"));
+
+    test::ModalWatchdog watchdog;
+    QString agentShown;
+    test::whenModal<TFrmAgPolitico>([&agentShown](TFrmAgPolitico* agents) {
+        agentShown = agents->findChild<QLineEdit*>(QStringLiteral("edNOME"))->text();
+        agents->reject();
+    });
+    openFindingFix(dm, &commands, fixes.at(0));
+    EXPECT_EQ(agentShown, QStringLiteral("ANA"));
+
+    QString viewerTitle;
+    test::whenModal<TFrmVerCampos>([&viewerTitle](TFrmVerCampos* viewer) {
+        viewerTitle = viewer->windowTitle();
+        viewer->reject();
+    });
+    showFileFields(dm, &commands, viewed.at(0));
+    EXPECT_EQ(viewerTitle, QStringLiteral("Ver Campos - 201001032011AgentePolitico.txt"));
+
+    if (const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        commands.resize(1000, 700);
+        EXPECT_TRUE(commands.grab().save(QDir(folder).filePath(QStringLiteral("corrigir.png"))));
+    }
+
+    // A file that cannot be read is said, not shown.
+    const int before = static_cast<int>(messages.shown().size());
+    showFileFields(dm, &commands, out + QStringLiteral("apagado/201001032011Empenhos.txt"));
+    ASSERT_EQ(static_cast<int>(messages.shown().size()), before + 1);
+    EXPECT_TRUE(messages.shown().back().text.contains(QStringLiteral("apagado/201001032011Empenhos.txt")));
 }
 
 TEST_F(ExportWindowTest, RefusedChoiceGetsTheFocus)

@@ -1,11 +1,7 @@
-#include "config/Installation.h"
-#include "db/Tdm.h"
-#include "demo/DemoInstallation.h"
+#include "export/DemoRun.h"
 #include "export/ExportFiles.h"
-#include "export/ExportRun.h"
 #include "export/FileFields.h"
 #include "export/files/ExportFileLayouts.h"
-#include "support/RecordingMessageService.h"
 #include "util/Error.h"
 
 #include <QDir>
@@ -225,23 +221,7 @@ TEST(FileFieldsTest, FindsContentAndGoesToLineAndPosition)
 TEST(FileFieldsTest, FilesOfADemoRunReadBackUnmarked)
 {
     QTemporaryDir dir;
-    DemoInstallation(DemoOptions{dir.path()}).install();
-    const QString out = dir.filePath(QStringLiteral("saida")) + u'/';
-    QDir().mkpath(out);
-    {
-        test::RecordingMessageService messages;
-        Tdm dm(Installation(dir.path()), messages, [] {});
-        ExportObserver observer;
-        ExportRun run(dm, messages, observer);
-        ExportSettings settings;
-        settings.applyMonthDefaults(1);
-        settings.entity = QStringLiteral("1");
-        settings.unit = QStringLiteral("110301");
-        settings.outputFolder = out;
-        settings.multipleCheques = MultipleChequesPolicy::Continue;
-        const ExportRun::Outcome outcome = run.run(settings, dm.readClientRecord().fiscalYear);
-        ASSERT_TRUE(outcome == ExportRun::Outcome::Written || outcome == ExportRun::Outcome::WrittenWithFindings);
-    }
+    const QString out = test::runDemoJanuary(dir.path());
     const QStringList names = QDir(out).entryList({QStringLiteral("*.txt")}, QDir::Files);
     ASSERT_EQ(names.size(), kExportFileCount);
     int filesWithRecords = 0;

@@ -216,4 +216,28 @@ TEST_F(TFM9Test, Screenshots)
     save(picker, "relationship-tflista.png");
 }
 
+// "Corrigir" on a relationship finding: the account it names becomes the
+// current row; a key of no account leaves the first row current.
+TEST_F(TFM9Test, OpensAtTheAccountAFindingNames)
+{
+    const struct {
+        RelationshipMode mode;
+        const char* key;
+        int row;
+    } cases[] = {
+        {RelationshipMode::BudgetRevenue, "1112.04.10", 1},
+        {RelationshipMode::BudgetRevenue, "1112.02.00", 0},
+        {RelationshipMode::ExtraRevenue, "211100", 1},
+        {RelationshipMode::ExtraRevenue, "999999", 0},
+    };
+    for (const auto& c : cases) {
+        TFM9 window(dm, c.mode);
+        window.openAtAccount(QString::fromLatin1(c.key));
+        window.show();
+        EXPECT_EQ(child<QTableView>(window, "Grid")->currentIndex().row(), c.row) << c.key;
+        EXPECT_EQ(window.list().dataset().currentRow(), c.row) << c.key;
+        window.reject();
+    }
+}
+
 } // namespace

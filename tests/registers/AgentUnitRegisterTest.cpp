@@ -222,6 +222,39 @@ TEST_P(AgentUnitRegisterTest, NavigationStaysOnTheLastRow)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// "Corrigir" on a finding about a budget unit: the unit's assignment when
+// there is one, else a new assignment of that unit waiting for its agent.
+TEST_P(AgentUnitRegisterTest, OpensAtTheUnitAFindingNames)
+{
+    db.sql(QStringLiteral("INSERT INTO %1 (CODIGO, CODIGO_AG, UNIDADE) VALUES (0, 7, '00102')").arg(reg().table));
+    db.sql(QStringLiteral("INSERT INTO %1 (CODIGO, CODIGO_AG, UNIDADE) VALUES (0, 7, '00105')").arg(reg().table));
+    const auto openAt = [this](const char* unit) {
+        if (GetParam() == AgentUnitKind::Ordenador)
+            window = std::make_unique<TFrmAgPoliticoOrdenador>(dm);
+        else
+            window = std::make_unique<TFrmAgPoliticoGestorUnidade>(dm);
+        window->openAtUnit(QString::fromLatin1(unit));
+        showActive(*window);
+    };
+    openAt("00105");
+    EXPECT_EQ(edit("edUNIDADE")->text(), QStringLiteral("00105"));
+    EXPECT_EQ(shown("lblNOME"), QStringLiteral("ANA D'ÁVILA"));
+    EXPECT_TRUE(button("btnInserir")->isEnabled());
+    window->reject();
+
+    openAt("00103");
+    EXPECT_EQ(edit("edUNIDADE")->text(), QStringLiteral("00103"));
+    EXPECT_EQ(shown("lblNOME_UNIDADE"), QStringLiteral("UNIDADE 3"));
+    EXPECT_TRUE(edit("edCODIGO_AG")->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), edit("edCODIGO_AG"));
+    EXPECT_TRUE(button("btnOK")->isEnabled());
+    type(QStringLiteral("7"));
+    press(Qt::Key_Return);
+    button("btnOK")->click();
+    EXPECT_EQ(table(QStringLiteral("UNIDADE")), QStringLiteral("00102,00105,00103"));
+    EXPECT_TRUE(messages.shown().empty()) << shownTexts().join(u'|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRegisters, AgentUnitRegisterTest,
                          ::testing::Values(AgentUnitKind::Ordenador, AgentUnitKind::Gestor), [](const auto& info) {
                              return info.param == AgentUnitKind::Ordenador ? std::string("Ordenadores")

@@ -299,4 +299,25 @@ TEST_F(TFrmAgPoliticoTest, ColumnTitleClicksSortTheList)
     EXPECT_EQ(listNames(), QStringLiteral("CARLOS,ANA,BETO"));
 }
 
+// "Corrigir" on a finding about a political agent opens its record by the
+// CPF the finding names; a CPF of no agent leaves the list as it is.
+TEST_F(TFrmAgPoliticoTest, OpensAtTheAgentAFindingNames)
+{
+    insertAgent(1, QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("529.982.247-25"));
+    insertAgent(2, QStringLiteral("BRUNO"), QStringLiteral("3"), QStringLiteral("111.444.777-35"));
+    window = std::make_unique<TFrmAgPolitico>(dm);
+    window->openAtAgent(QStringLiteral("111.444.777-35"));
+    showActive(*window);
+    EXPECT_EQ(shownName(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(child<QTabWidget>(*window, "PageControl")->currentWidget()->objectName(), QStringLiteral("tsCadastro"));
+    window->reject();
+
+    window = std::make_unique<TFrmAgPolitico>(dm);
+    window->openAtAgent(QStringLiteral("000.000.000-00"));
+    showActive(*window);
+    EXPECT_TRUE(shownName().isEmpty());
+    EXPECT_EQ(counter(), QStringLiteral(".: 2 Registros encontrados."));
+    EXPECT_TRUE(messages.shown().empty()) << shownTexts().join(u'|').toStdString();
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "db/Tdm.h"
 #include "export/MultipleChequeOrdersReport.h"
 #include "export/ValidationLogReport.h"
+#include "export/windows/FindingWindows.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
 #include "reports/windows/ReportPreview.h"
@@ -46,6 +47,8 @@ void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm)
         services.previewMultipleChequeOrders = [&dm](QWidget* parent, const QList<MultipleChequeOrder>& orders) {
             preview(dm, parent, [&orders] { return MultipleChequeOrdersReport().layOut(orders); });
         };
+        services.showFields = [&dm](QWidget* parent, const QString& path) { showFileFields(dm, parent, path); };
+        services.correctFinding = [&dm](QWidget* parent, const FindingFix& fix) { openFindingFix(dm, parent, fix); };
         return new TfrmGeraArquivoTXT(dm, services);
     });
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPainter>
 
 namespace kvbzu {
@@ -120,6 +121,30 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
             [this] { AbreAjuda(kHelpTopic, dm_.installation(), dm_.messages()); });
     connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { lstStatusDblClick(item); });
+
+    connect(ui->btnVerCampos, &QPushButton::clicked, this, [this] { btnVerCamposClick(); });
+    connect(ui->btnCorrigir, &QPushButton::clicked, this, [this] { btnCorrigirClick(); });
+    connect(ui->lstStatus, &QTreeWidget::currentItemChanged, this, [this] { updateCommands(); });
+    connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { updateCommands(); });
+    // The same commands on the list's and the grid's context menus.
+    ui->lstStatus->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->lstStatus, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* item = ui->lstStatus->itemAt(at))
+            ui->lstStatus->setCurrentItem(item);
+        QMenu menu(this);
+        menu.addAction(ui->btnVerCampos->text(), this, [this] { btnVerCamposClick(); })
+            ->setEnabled(ui->btnVerCampos->isEnabled());
+        menu.exec(ui->lstStatus->viewport()->mapToGlobal(at));
+    });
+    ui->DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (const QModelIndex index = ui->DBGrid1->indexAt(at); index.isValid())
+            ui->DBGrid1->setCurrentIndex(index);
+        QMenu menu(this);
+        menu.addAction(ui->btnCorrigir->text(), this, [this] { btnCorrigirClick(); })
+            ->setEnabled(ui->btnCorrigir->isEnabled());
+        menu.exec(ui->DBGrid1->viewport()->mapToGlobal(at));
+    });
 }
 
 TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
@@ -200,6 +225,52 @@ void TfrmGeraArquivoTXT::setRunning(bool running)
     ui->btnGeraArq->setEnabled(!running);
     ui->btnVisualizar->setEnabled(!running);
     ui->BitParar->setEnabled(true);
+    updateCommands();
+}
+
+QString TfrmGeraArquivoTXT::selectedFile() const
+{
+    const QTreeWidgetItem* item = ui->lstStatus->currentItem();
+    const QString path = item ? item->text(ColCaminho).trimmed() : QString();
+    return !path.isEmpty() && QFileInfo::exists(path) ? path : QString();
+}
+
+std::optional<FindingFix> TfrmGeraArquivoTXT::selectedFix() const
+{
+    const QModelIndex current = ui->DBGrid1->currentIndex();
+    return current.isValid() ? findingFix(logModel_.finding(current.row())) : std::nullopt;
+}
+
+void TfrmGeraArquivoTXT::updateCommands()
+{
+    // A window opened while a run lets pending events through would run
+    // inside the run.
+    const bool idle = ui->btnGeraArq->isEnabled();
+    ui->btnVerCampos->setEnabled(idle && !selectedFile().isEmpty());
+    const std::optional<FindingFix> fix = selectedFix();
+    ui->btnCorrigir->setEnabled(idle && fix.has_value());
+    ui->btnCorrigir->setToolTip(fix ? QStringLiteral("Abre o %1").arg(fix->windowName())
+                                          + (fix->key.isEmpty() ? QString() : QStringLiteral(" em ") + fix->key)
+                                    : QStringLiteral("Esta solução é feita em outro módulo: veja a coluna SOLUÇÃO"));
+}
+
+void TfrmGeraArquivoTXT::btnVerCamposClick()
+{
+    const QString path = selectedFile();
+    if (path.isEmpty() || !ui->btnGeraArq->isEnabled() || !services_.showFields)
+        return;
+    services_.showFields(this, path);
+}
+
+void TfrmGeraArquivoTXT::btnCorrigirClick()
+{
+    const std::optional<FindingFix> fix = selectedFix();
+    if (!fix || !ui->btnGeraArq->isEnabled() || !services_.correctFinding)
+        return;
+    services_.correctFinding(this, *fix);
+    // The month, entity and options stay as they were: the run can be
+    // started again at once to see the finding gone.
+    ui->btnGeraArq->setFocus();
 }
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()
@@ -338,6 +409,8 @@ void TfrmGeraArquivoTXT::statusRowChanged(const StatusList& list, int row)
     item->setText(ColCaminho, r.fullPath);
     if (added)
         showAddedRow(item);
+    if (item == ui->lstStatus->currentItem())
+        updateCommands();
 }
 
 void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)

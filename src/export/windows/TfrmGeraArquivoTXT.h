@@ -2,6 +2,7 @@
 
 #include "export/ExportObserver.h"
 #include "export/ExportRun.h"
+#include "export/FindingFix.h"
 #include "export/ValidationLogModel.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
 
@@ -26,13 +27,16 @@ namespace Ui {
 class TfrmGeraArquivoTXT;
 }
 
-// What the export window asks of other windows: the entity search, and the
+// What the export window asks of other windows: the entity search, the
 // previews of the validation log and of the payment orders paid with
-// several cheques.
+// several cheques, the field viewer of a written file, and the register or
+// relationship window in which a finding is corrected.
 struct ExportWindowServices {
     std::function<std::optional<EntityChoice>(QWidget* parent)> pickEntity;
     std::function<void(QWidget* parent, const ValidationLog& log)> printValidationLog;
     std::function<void(QWidget* parent, const QList<MultipleChequeOrder>& orders)> previewMultipleChequeOrders;
+    std::function<void(QWidget* parent, const QString& path)> showFields;
+    std::function<void(QWidget* parent, const FindingFix& fix)> correctFinding;
 };
 
 // The export window: the reference month, output folder, managing unit and
@@ -56,6 +60,11 @@ public:
     void btnEntidadeClick();
     // Opens the row's file in the text editor named in Vora.ini.
     void lstStatusDblClick(QTreeWidgetItem* item);
+    // "Ver Campos": the selected row's file in the field viewer.
+    void btnVerCamposClick();
+    // "Corrigir": the window in which the selected finding is corrected,
+    // at the record it names; afterwards the run can be started again.
+    void btnCorrigirClick();
 
     const ExportRun& run() const { return run_; }
     // Percentage of the height given to the status list.
@@ -92,6 +101,13 @@ private:
     void showAddedRow(QTreeWidgetItem* item);
     // The state image of a status code, drawn once with the window.
     const QIcon& statusImage(const QString& code) const;
+    // The written file of the selected status row; empty when it has none.
+    QString selectedFile() const;
+    // The fix of the selected finding, when it is corrected in this program.
+    std::optional<FindingFix> selectedFix() const;
+    // "Ver Campos" and "Corrigir" enabled for what is selected, never
+    // during a run.
+    void updateCommands();
 
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     Tdm& dm_;

@@ -133,6 +133,13 @@ void TFM9::FormShow()
             ui->lblCorrigido->show();
     });
     showFirstRow();
+    if (!startAccount_.isEmpty()) {
+        if (const std::optional<int> row = list_.rowOfAccount(startAccount_)) {
+            ui->Grid->setCurrentIndex(grid_->index(*row, grid_->columnOf(kCourtCode)));
+            ui->Grid->scrollTo(ui->Grid->currentIndex());
+            showCurrentCourtCode();
+        }
+    }
 }
 
 void TFM9::btnFiltrarClick()

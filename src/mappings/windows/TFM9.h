@@ -35,6 +35,11 @@ public:
     // so changes not yet saved are lost.
     void done(int result) override;
 
+    // When the window opens, the account a finding names becomes the
+    // current row: a budget revenue by the first ten characters of its
+    // revenue code, an extra-budget account by its account code.
+    void openAtAccount(const QString& key) { startAccount_ = key; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +64,7 @@ private:
     Tdm& dm_;
     RelationshipList list_;
     ClientDatasetModel* grid_;
+    QString startAccount_;
     bool shown_ = false;
 };
 

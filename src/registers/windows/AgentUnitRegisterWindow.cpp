@@ -125,6 +125,20 @@ void AgentUnitRegisterWindow::FormShow()
 {
     BloqueiaEdicao(this);
     runGuarded(dm_.messages(), [this] { openList(); });
+    if (!startUnit_.isEmpty() && list_.isActive())
+        runGuarded(dm_.messages(), [this] { showStartUnit(); });
+}
+
+void AgentUnitRegisterWindow::showStartUnit()
+{
+    if (list_.locate(QStringLiteral("UNIDADE"), startUnit_)) {
+        GridDblClick();
+        return;
+    }
+    btnInserirClick();
+    ui->edUNIDADE->setText(startUnit_);
+    unitLookUp();
+    ui->edCODIGO_AG->setFocus();
 }
 
 void AgentUnitRegisterWindow::done(int result)

@@ -33,6 +33,11 @@ public:
 
     void done(int result) override;
 
+    // When the window opens it shows this budget unit's assignment, the
+    // first of the list; a unit without any begins a new assignment with
+    // the unit filled in, waiting for the agent.
+    void openAtUnit(const QString& unit) { startUnit_ = unit; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +46,7 @@ private:
     void setTexts();
     void connectCommands();
     void FormShow();
+    void showStartUnit();
 
     void btnInserirClick();
     void btnAlterarClick();
@@ -68,6 +74,7 @@ private:
     ClientDataset list_;
     RecordBinding* binding_;
     std::unique_ptr<RegisterSave> save_;
+    QString startUnit_;
     bool shown_ = false;
 };
 

@@ -102,6 +102,10 @@ void TFrmAgPolitico::FormShow()
 {
     readOnlyLook();
     runGuarded(dm_.messages(), [this] { openList({kAgentListStatement, {}}); });
+    if (!startCpf_.isEmpty() && list_.isActive() && list_.locate(QStringLiteral("CPF"), startCpf_)) {
+        runGuarded(dm_.messages(), [this] { loadCurrentAgent(); });
+        ui->PageControl->setCurrentWidget(ui->tsCadastro);
+    }
 }
 
 void TFrmAgPolitico::done(int result)

@@ -31,6 +31,10 @@ public:
 
     void done(int result) override;
 
+    // When the window opens, the agent of this CPF (as registered) is shown
+    // in the " Cadastro " tab; the list stays as it is when there is none.
+    void openAtAgent(const QString& cpf) { startCpf_ = cpf; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -64,6 +68,7 @@ private:
     ListQuery listQuery_;
     RecordBinding* binding_;
     std::unique_ptr<RegisterSave> save_;
+    QString startCpf_;
     bool shown_ = false;
 };
 
