@@ -1,6 +1,5 @@
 #include "export/windows/FindingWindows.h"
 
-#include "app/windows/MostraComFundo.h"
 #include "db/Tdm.h"
 #include "export/FileFields.h"
 #include "export/windows/TFrmVerCampos.h"
@@ -8,6 +7,7 @@
 #include "registers/windows/TFrmAgPolitico.h"
 #include "registers/windows/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/windows/TFrmAgPoliticoOrdenador.h"
+#include "shell/windows/MostraComFundo.h"
 #include "util/Error.h"
 
 #include <QFileInfo>
