@@ -41,6 +41,19 @@ struct DemoConnection {
     std::unique_ptr<Tdm> dm;
 };
 
+// Shows a report in the preview at actual size, `size` pixels large, and
+// saves what the preview shows.
+bool savePreview(const ReportDocument& document, MessageService& messages, const QSize& size, const QString& path)
+{
+    ReportPreview preview(document, messages);
+    preview.openAtActualSize();
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(size);
+    preview.show();
+    settle();
+    return preview.grab().save(path);
+}
+
 // KVBZU_SCREENSHOT_DIR=<folder> saves the selection window after Annex IV
 // of March was run on the demo installation, and the preview it showed.
 TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
@@ -65,13 +78,8 @@ TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
     EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("annex-selection.png"))));
 
     ASSERT_TRUE(shown.has_value());
-    ReportPreview preview(*shown, demo.messages);
-    preview.openAtActualSize();
-    preview.setWindowState(Qt::WindowNoState);
-    preview.resize(1000, 1100);
-    preview.show();
-    settle();
-    EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QStringLiteral("annex-iv-preview.png"))));
+    EXPECT_TRUE(savePreview(*shown, demo.messages, {1000, 1100},
+                            QDir(folder).filePath(QStringLiteral("annex-iv-preview.png"))));
 }
 
 // KVBZU_SCREENSHOT_DIR=<folder> saves the previews of the month listings and
@@ -101,13 +109,9 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
     for (const auto& annex : previews) {
         const AnnexEntry& entry = *findAnnex(QString::fromLatin1(annex.roman));
         const AnnexData data = computeAnnex(entry, AnnexContext{dm, selection, options, dm.ResolucaoZU});
-        ReportPreview preview(entry.layOut(data), demo.messages);
-        preview.openAtActualSize();
-        preview.setWindowState(Qt::WindowNoState);
-        preview.resize(annex.size);
-        preview.show();
-        settle();
-        EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QString::fromLatin1(annex.file)))) << annex.roman;
+        EXPECT_TRUE(savePreview(entry.layOut(data), demo.messages, annex.size,
+                                QDir(folder).filePath(QString::fromLatin1(annex.file))))
+            << annex.roman;
     }
 }
 
