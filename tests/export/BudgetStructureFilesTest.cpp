@@ -2,6 +2,7 @@
 #include "export/files/BudgetStructureFiles.h"
 #include "support/Printers.h"
 #include "export/BuilderHarness.h"
+#include "export/FindingFix.h"
 #include "util/funcoes_kvb.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,10 @@ TEST_F(BudgetStructureFilesTest, BudgetUnitsWithAManager)
     EXPECT_EQ(march.findings[0].tipo, QStringLiteral("UNIDADE ORCAMENTARIA"));
     EXPECT_EQ(march.findings[0].id, QStringLiteral("02002"));
     EXPECT_EQ(march.findings[0].erro, QStringLiteral("GESTOR NÃO ENCONTRADO"));
+    // "Corrigir" leads it to the managers' register, at the unit.
+    ASSERT_TRUE(findingFix(march.findings[0]).has_value());
+    EXPECT_EQ(findingFix(march.findings[0])->window, FixWindow::Gestores);
+    EXPECT_EQ(findingFix(march.findings[0])->key, QStringLiteral("02002"));
 
     // An entity's export keeps the units of that entity's budget.
     const auto entity2 = test::buildFile(db, 2, *builder, entitySettings(1, "2"));

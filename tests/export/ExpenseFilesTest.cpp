@@ -1,4 +1,5 @@
 #include "export/BuilderHarness.h"
+#include "export/FindingFix.h"
 #include "export/files/CommitmentFields.h"
 #include "export/files/CommitmentRules.h"
 #include "export/files/ExpenseFiles.h"
@@ -172,6 +173,12 @@ TEST_F(ExpenseFilesTest, CommitmentsOfTheMonth)
         EXPECT_EQ(built.findings[i].solucao, QString::fromUtf8(expected[i].solucao));
     }
     EXPECT_TRUE(built.incorrect);
+    // "Corrigir" leads the unit without authorizer to the authorizers' register.
+    const std::optional<FindingFix> fix = findingFix(built.findings[0]);
+    ASSERT_TRUE(fix.has_value());
+    EXPECT_EQ(fix->window, FixWindow::Ordenadores);
+    EXPECT_EQ(fix->key, QStringLiteral("03002"));
+    EXPECT_FALSE(findingFix(built.findings[1]).has_value());
 
     const test::BuiltFile entity = build(14, makeEmpenhosFile(), entitySettings("2"));
     ASSERT_EQ(records(entity).size(), 1);
