@@ -1,4 +1,5 @@
 #include "annexes/CommitmentListFixture.h"
+#include "cli/CliRun.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,9 @@ using namespace kvbzu;
 
 namespace {
 
-struct AnnexCommandResult {
-    int exitCode = -1;
-    QString err;
-};
-
-AnnexCommandResult annexCommand(const QStringList& arguments)
+test::CliResult annexCommand(const QStringList& arguments)
 {
-    QProcess cli;
-    cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
-              QStringList{QStringLiteral("annex")} + arguments);
-    AnnexCommandResult result;
-    if (!cli.waitForFinished(120000))
-        return result;
-    result.exitCode = cli.exitCode();
-    result.err = QString::fromUtf8(cli.readAllStandardError());
-    return result;
+    return test::runCli(QStringLiteral("annex"), arguments);
 }
 
 TEST(AnnexCommandTest, WrongUsageEndsWith64BeforeTheDatabaseIsOpened)
@@ -59,7 +46,7 @@ TEST(AnnexCommandTest, WrongUsageEndsWith64BeforeTheDatabaseIsOpened)
         QStringList{"--month", "03", "--annex", "XII", "--hide-cancellations", "yes"} + json,
     };
     for (const QStringList& arguments : cases) {
-        const AnnexCommandResult result = annexCommand(arguments);
+        const test::CliResult result = annexCommand(arguments);
         EXPECT_EQ(result.exitCode, 64) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(result.err.contains(QStringLiteral("Uso: kvbzu-cli annex"))) << result.err.toStdString();
     }
@@ -67,7 +54,7 @@ TEST(AnnexCommandTest, WrongUsageEndsWith64BeforeTheDatabaseIsOpened)
 
 TEST(AnnexCommandTest, EntriesThatOnlyInformStopWith2)
 {
-    const AnnexCommandResult result = annexCommand(
+    const test::CliResult result = annexCommand(
         {"--month", "03", "--annex", "XIII", "--json", "/nonexistent/a.json", "--install", "/nonexistent"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.err.contains(QStringLiteral("EM DESENVOLVIMENTO"))) << result.err.toStdString();
@@ -84,7 +71,7 @@ TEST(AnnexCommandTest, AnnexIVWritesJsonAndPdfWithTheYearsResolution)
     const QString json = db.folder() + QStringLiteral("anexo.json");
     const QString pdf = db.folder() + QStringLiteral("anexo.pdf");
 
-    const AnnexCommandResult result =
+    const test::CliResult result =
         annexCommand({"--install", db.folder(), "--month", "02", "--annex", "iv", "--entity", "02", "--basis", "paga",
                       "--json", json, "--pdf", pdf});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -209,7 +196,7 @@ TEST_F(AnnexListingCommandTest, OptionsChooseTheRowsTheJsonAndPdfCarry)
         const std::string name = c.arguments.join(u' ').toStdString();
         QFile::remove(json);
         QFile::remove(pdf);
-        const AnnexCommandResult result = annexCommand(
+        const test::CliResult result = annexCommand(
             QStringList{"--install", db_->folder(), "--month", "03", "--json", json, "--pdf", pdf} + c.arguments);
         ASSERT_EQ(result.exitCode, 0) << name << result.err.toStdString();
         QFile pdfFile(pdf);

@@ -1,9 +1,9 @@
+#include "cli/CliRun.h"
 #include "db/DatabaseCredentials.h"
 #include "demo/DemoInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,12 +16,6 @@
 using namespace kvbzu;
 
 namespace {
-
-struct CommandResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 // The demo's suppliers registered wrong on purpose, corrected as the
 // accountant would: documents filled in and typed right, the second
@@ -65,18 +59,9 @@ protected:
 
     static QString install() { return dir_->path(); }
 
-    static CommandResult exportCommand(const QStringList& arguments)
+    static test::CliResult exportCommand(const QStringList& arguments)
     {
-        QProcess cli;
-        cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
-                  QStringList{QStringLiteral("export")} + arguments);
-        CommandResult result;
-        if (!cli.waitForFinished(120000))
-            return result;
-        result.exitCode = cli.exitCode();
-        result.out = QString::fromUtf8(cli.readAllStandardOutput());
-        result.err = QString::fromUtf8(cli.readAllStandardError());
-        return result;
+        return test::runCli(QStringLiteral("export"), arguments);
     }
 
 private:
@@ -110,7 +95,7 @@ TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CommandResult result = exportCommand(c.arguments);
+        const test::CliResult result = exportCommand(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << result.out.toStdString() << result.err.toStdString();
         if (!c.printed.isEmpty()) {
             EXPECT_TRUE(result.out.split(u'\n').contains(c.printed)) << result.out.toStdString();
@@ -155,7 +140,7 @@ TEST_F(ExportCommandTest, WrongUsageNamesTheProblemBeforeTheUsage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandResult result = exportCommand(c.arguments);
+        const test::CliResult result = exportCommand(c.arguments);
         EXPECT_EQ(result.exitCode, 64);
         EXPECT_EQ(result.err.section(u'\n', 0, 0), c.firstLine);
         EXPECT_TRUE(result.err.contains(QStringLiteral("Uso: kvbzu-cli export [opções]"))) << result.err.toStdString();
@@ -171,7 +156,7 @@ TEST_F(ExportCommandTest, EntityAndInstallationProblemsAreExplained)
     QDir().mkpath(out);
     const QStringList march{QStringLiteral("--month"), QStringLiteral("03"), QStringLiteral("--out"), out};
 
-    const CommandResult noEntity =
+    const test::CliResult noEntity =
         exportCommand(QStringList{QStringLiteral("--install"), install(), QStringLiteral("--entity"), QStringLiteral("99")}
                       + march);
     EXPECT_EQ(noEntity.exitCode, 2);
@@ -181,7 +166,7 @@ TEST_F(ExportCommandTest, EntityAndInstallationProblemsAreExplained)
 
     QTemporaryDir empty;
     const QString voraIni = QDir(empty.path()).absoluteFilePath(QStringLiteral("Vora.ini"));
-    const CommandResult noVoraIni = exportCommand(
+    const test::CliResult noVoraIni = exportCommand(
         QStringList{QStringLiteral("--install"), empty.path(), QStringLiteral("--entity"), QStringLiteral("1")} + march);
     EXPECT_EQ(noVoraIni.exitCode, 2);
     EXPECT_TRUE(noVoraIni.err.contains(QStringLiteral("O arquivo de configuração \"%1\" não existe.").arg(voraIni)))
@@ -192,7 +177,7 @@ TEST_F(ExportCommandTest, EachFileIsPrintedWithItsCodeLinesAndLegend)
 {
     const QString out = install() + QStringLiteral("/linhas/");
     QDir().mkpath(out);
-    const CommandResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
+    const test::CliResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
                                                 QStringLiteral("1"), QStringLiteral("--month"), QStringLiteral("12"),
                                                 QStringLiteral("--out"), out});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();

@@ -1,11 +1,10 @@
+#include "cli/CliRun.h"
 #include "export/files/ExportFileLayouts.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,24 +13,9 @@ using namespace kvbzu;
 
 namespace {
 
-struct ShowResult {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-ShowResult show(const QStringList& arguments)
+test::CliResult show(const QStringList& arguments)
 {
-    QProcess cli;
-    cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
-              QStringList{QStringLiteral("show")} + arguments);
-    ShowResult result;
-    if (!cli.waitForFinished(60000))
-        return result;
-    result.exitCode = cli.exitCode();
-    result.out = cli.readAllStandardOutput();
-    result.err = QString::fromUtf8(cli.readAllStandardError());
-    return result;
+    return test::runCli(QStringLiteral("show"), arguments);
 }
 
 // A managers' file (file 40) of two records: the second with a letter in the
@@ -53,20 +37,20 @@ protected:
 TEST_F(ShowCommandTest, PrintsEveryFieldByNameAndMarksTheBadOnes)
 {
     ASSERT_EQ(exportFileLayout(40).width(), 32);
-    const ShowResult all = show({path});
+    const test::CliResult all = show({path});
     EXPECT_EQ(all.exitCode, 1) << all.err.toStdString();
-    const QStringList lines = QString::fromUtf8(all.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = all.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 2 * 6);
     EXPECT_EQ(lines.at(0), QStringLiteral("40. 201001032011Gestor.txt: 2 registros, 1 com marcas (leiaute de 32 posições)"));
     EXPECT_EQ(lines.at(1), QStringLiteral("Linha 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("    2      7-17  (11) agent's CPF = [12345678901]"));
     EXPECT_EQ(lines.at(10), QStringLiteral("!   3     18-25   (8) DTINI = [31022011] -> data inválida: o formato é ddmmaaaa"));
 
-    const ShowResult first = show({path, QStringLiteral("--line"), QStringLiteral("1")});
+    const test::CliResult first = show({path, QStringLiteral("--line"), QStringLiteral("1")});
     EXPECT_EQ(first.exitCode, 0);
-    const ShowResult cpf = show({path, "--line", "2", "--position", "10"});
+    const test::CliResult cpf = show({path, "--line", "2", "--position", "10"});
     EXPECT_EQ(cpf.exitCode, 1);
-    EXPECT_TRUE(QString::fromUtf8(cpf.out).endsWith(
+    EXPECT_TRUE(cpf.out.endsWith(
         QStringLiteral("Linha 2\n!   2      7-17  (11) agent's CPF = [12345X78901] -> campo numérico com caracteres "
                        "que não são algarismos\n")))
         << cpf.out.toStdString();
@@ -74,9 +58,9 @@ TEST_F(ShowCommandTest, PrintsEveryFieldByNameAndMarksTheBadOnes)
 
 TEST_F(ShowCommandTest, JsonHoldsEveryField)
 {
-    const ShowResult result = show({path, QStringLiteral("--json"), QStringLiteral("--line"), QStringLiteral("2")});
+    const test::CliResult result = show({path, QStringLiteral("--json"), QStringLiteral("--line"), QStringLiteral("2")});
     EXPECT_EQ(result.exitCode, 1);
-    const QJsonObject root = QJsonDocument::fromJson(result.out).object();
+    const QJsonObject root = QJsonDocument::fromJson(result.out.toUtf8()).object();
     EXPECT_EQ(root.value("number").toInt(), 40);
     EXPECT_EQ(root.value("records").toInt(), 2);
     const QJsonArray lines = root.value("lines").toArray();
