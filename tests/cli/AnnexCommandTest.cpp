@@ -2,7 +2,6 @@
 #include "cli/CliRun.h"
 #include "support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>

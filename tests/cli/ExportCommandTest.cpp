@@ -2,7 +2,6 @@
 #include "db/DatabaseCredentials.h"
 #include "demo/DemoInstallation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
