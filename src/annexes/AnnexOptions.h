@@ -24,6 +24,9 @@ struct AnnexOptions {
     // Annex II: one destination (unit or sector), or all by entity.
     QString destination;
     bool byEntity = false;
+    // Annex II: the month of its own window (1 to 12); 0 takes the
+    // selection's. The header still names the selection's month.
+    int stockMonth = 0;
 };
 
 // The options an annex takes on the command line.

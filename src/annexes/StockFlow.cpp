@@ -87,8 +87,11 @@ AnnexData computeAnnexII(const AnnexContext& context)
     setLabel(data, QStringLiteral("ppUnidade"), unitLine);
 
     const int year = client.mexer.trimmed().toInt() > 0 ? client.mexer.trimmed().toInt() : selection.DtFim.year();
-    const QDate start(year, selection.month, 1);
-    const QDate end(year, selection.month, start.daysInMonth());
+    const int monthNumber = context.options.stockMonth >= 1 && context.options.stockMonth <= 12
+                                ? context.options.stockMonth
+                                : selection.month;
+    const QDate start(year, monthNumber, 1);
+    const QDate end(year, monthNumber, start.daysInMonth());
 
     QHash<QString, std::pair<AnnexMoney, AnnexMoney>> previous;
     QSqlQuery before = run(context.dm,

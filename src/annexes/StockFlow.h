@@ -6,8 +6,9 @@
 
 namespace kvbzu {
 
-// Annex II, stock flow of the stores for the month of the selection (its
-// period always from day 1): one row (qrFluxo) per material and destination
+// Annex II, stock flow of the stores for the month of its window
+// (context.options.stockMonth, else the selection's; the period always from
+// day 1): one row (qrFluxo) per material and destination
 // with CADPRO, DISC1, UNID1, SALDOANT, ENTRADAS, SAIDAS, SALDO, CUSTOMEDIO and
 // CUSTOTOTAL (only with entries), DESTINO and GRUPO; the stock runs on across
 // the destinations of one material. Filtered by one unit/sector

@@ -17,8 +17,8 @@ SearchOptionMemory::SearchOptionMemory(const Installation& installation)
 int SearchOptionMemory::destinationOption() const
 {
     bool ok = false;
-    const int option = ini_.readString(kSection, kKey).toInt(&ok);
-    return ok && option >= 0 ? option : 0;
+    const int option = ini_.readString(kSection, kKey).trimmed().toInt(&ok);
+    return ok && option >= 0 && option <= 2 ? option : 1;
 }
 
 void SearchOptionMemory::setDestinationOption(int option)

@@ -13,7 +13,8 @@ class SearchOptionMemory {
 public:
     explicit SearchOptionMemory(const Installation& installation);
 
-    // The remembered option; 0 (the first option) when nothing valid was saved.
+    // The remembered option index (0 code, 1 begins with, 2 contains); the
+    // designed option 1 when the key is missing or holds no such index.
     int destinationOption() const;
     void setDestinationOption(int option);
 

@@ -1,4 +1,4 @@
-#include "annexes/FinancialStatementFixture.h"
+#include "annexes/AnnexWindowFixture.h"
 #include "annexes/windows/AnnexActions.h"
 #include "annexes/windows/TFrmpesqconta.h"
 #include "annexes/windows/TfrmAnexo_I_Novo.h"
@@ -21,47 +21,6 @@ using namespace kvbzu;
 
 namespace {
 
-// Three bank accounts of two entities and two banks, with their types and
-// links; BC1 has a deposit the bank has not credited yet.
-void fillAccounts(test::TestDatabase& db)
-{
-    const QStringList statements{
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA MUNICIPAL')",
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA MUNICIPAL')",
-        "INSERT INTO BANCOS (BANCO, NOME) VALUES ('001', 'BANCO UM')",
-        "INSERT INTO BANCOS (BANCO, NOME) VALUES ('104', 'BANCO DOIS')",
-        "INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('001', 'LIVRE')",
-        "INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('002', 'VINCULADO')",
-        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('001', '100', 'GERAL')",
-        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('001', '200', 'SAUDE')",
-        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('002', '100', 'OUTRO')",
-        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, RECUR, BALCO, TIPO, VINGRUPO, VINCODIGO, SALDO) "
-        "VALUES ('BC1', 1, '001', 'MOVIMENTO', '311201', 'CORRENTE', '001', '100', 1234.5)",
-        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, RECUR, BALCO, TIPO, VINGRUPO, VINCODIGO) "
-        "VALUES ('BC2', 2, '001', 'CAMARA', '311201', 'CORRENTE', '002', '100')",
-        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, RECUR, BALCO, TIPO, VINGRUPO, VINCODIGO) "
-        "VALUES ('BC3', 1, '104', 'AGUA', '312101', 'D''AGUA', '001', '200')",
-        "INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES ('BC1', '2012-03-10', 200, 0)",
-    };
-    for (const QString& statement : statements)
-        db.sql(statement);
-}
-
-template <class T> T* child(const QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-QString accountsOf(const ClientDataset& list)
-{
-    QStringList accounts;
-    for (int row = 0; row < list.recordCount(); ++row)
-        accounts << list.value(row, list.fieldIndex(QStringLiteral("CONTA"))).toString();
-    return accounts.join(u',');
-}
-
 // Every account heading of a report, in order; the no-data text when empty.
 QStringList accountHeadings(const ReportDocument& document)
 {
@@ -75,7 +34,11 @@ QStringList accountHeadings(const ReportDocument& document)
 
 class BankReconciliationWindowTest : public ::testing::Test {
 protected:
-    BankReconciliationWindowTest() : run(db) { fillAccounts(db); }
+    BankReconciliationWindowTest() : run(db)
+    {
+        test::fillEntities(db);
+        test::fillBankAccounts(db);
+    }
 
     test::TestDatabase db;
     test::AnnexRun run;
@@ -96,17 +59,17 @@ TEST_F(BankReconciliationWindowTest, EntryOpensTheWindowAndPreviewsTheAccountsAs
 
     QString heading;
     test::whenModal<TfrmAnexo_I_Novo>([&heading](TfrmAnexo_I_Novo* window) {
-        heading = child<QLabel>(window, "lblTitulo")->text();
-        auto* account = child<QLineEdit>(window, "edConta");
+        heading = test::child<QLabel>(window, "lblTitulo")->text();
+        auto* account = test::child<QLineEdit>(window, "edConta");
         // Blank: every account of the entity; then one account; then an
         // existing account of another entity, which the entity leaves out.
         for (const char* typed : {"", "BC1", "BC2"}) {
             account->setText(QString::fromLatin1(typed));
             window->edContaExit();
             EXPECT_EQ(account->text(), QString::fromLatin1(typed));
-            child<QPushButton>(window, "BitOk")->click();
+            test::child<QPushButton>(window, "BitOk")->click();
         }
-        child<QPushButton>(window, "BitVoltar")->click();
+        test::child<QPushButton>(window, "BitVoltar")->click();
     });
     selection.lstMunicipaisClick(0);
 
@@ -127,14 +90,14 @@ TEST_F(BankReconciliationWindowTest, UnknownAccountIsClearedAndTheSearchRemember
     std::vector<QString> printed;
     TfrmAnexo_I_Novo window(run.dm, QStringLiteral("00"), lastAccount,
                             [&printed](const QString& account) { printed.push_back(account); });
-    auto* account = child<QLineEdit>(&window, "edConta");
+    auto* account = test::child<QLineEdit>(&window, "edConta");
 
     QString caption;
     QString listed;
     test::whenModal<TFrmpesqconta>([&](TFrmpesqconta* search) {
         caption = search->windowTitle();
-        listed = accountsOf(search->accounts());
-        auto* grid = child<QTableView>(search, "Grid");
+        listed = test::accountsOf(search->accounts());
+        auto* grid = test::child<QTableView>(search, "Grid");
         grid->setCurrentIndex(grid->model()->index(2, 0));
         QTest::keyClick(grid, Qt::Key_Return);
     });
@@ -151,12 +114,12 @@ TEST_F(BankReconciliationWindowTest, UnknownAccountIsClearedAndTheSearchRemember
     int current = -1;
     test::whenModal<TFrmpesqconta>([&current](TFrmpesqconta* search) {
         current = search->accounts().currentRow();
-        child<QPushButton>(search, "btnVoltar")->click();
+        test::child<QPushButton>(search, "btnVoltar")->click();
     });
     window.btnPesquisaClick();
     EXPECT_EQ(current, 2);
     EXPECT_EQ(account->text(), u"BC1");
-    child<QPushButton>(&window, "BitOk")->click();
+    test::child<QPushButton>(&window, "BitOk")->click();
     EXPECT_EQ(printed, std::vector<QString>{QStringLiteral("BC1")});
 }
 
@@ -166,11 +129,11 @@ TEST_F(BankReconciliationWindowTest, SearchNarrowsByEachFilterField)
     TFrmpesqconta search(run.dm, QStringLiteral("01"), lastAccount);
     search.show();
     EXPECT_EQ(search.windowTitle(), u"Pesquisa de contas    Conta Bancária - (Empresa: 01)");
-    auto* types = child<QListWidget>(&search, "ENS");
+    auto* types = test::child<QListWidget>(&search, "ENS");
     ASSERT_EQ(types->count(), 2);
     EXPECT_EQ(types->item(0)->text(), u"CORRENTE");
     EXPECT_EQ(types->item(1)->text(), u"D'AGUA");
-    EXPECT_EQ(accountsOf(search.accounts()), u"BC1,BC3");
+    EXPECT_EQ(test::accountsOf(search.accounts()), u"BC1,BC3");
 
     struct Case {
         const char* field;
@@ -191,19 +154,19 @@ TEST_F(BankReconciliationWindowTest, SearchNarrowsByEachFilterField)
     for (const Case& c : cases) {
         for (QLineEdit* field : search.findChildren<QLineEdit*>())
             field->clear();
-        auto* field = child<QLineEdit>(&search, c.field);
+        auto* field = test::child<QLineEdit>(&search, c.field);
         field->setText(QString::fromUtf8(c.text));
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(accountsOf(search.accounts()), QString::fromLatin1(c.found)) << c.field << " " << c.text;
+        EXPECT_EQ(test::accountsOf(search.accounts()), QString::fromLatin1(c.found)) << c.field << " " << c.text;
     }
 
     // Ticking a type searches at once; a type with an apostrophe is quoted.
     for (QLineEdit* field : search.findChildren<QLineEdit*>())
         field->clear();
     types->item(1)->setCheckState(Qt::Checked);
-    EXPECT_EQ(accountsOf(search.accounts()), u"BC3");
+    EXPECT_EQ(test::accountsOf(search.accounts()), u"BC3");
     types->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(accountsOf(search.accounts()), u"BC3,BC1");
+    EXPECT_EQ(test::accountsOf(search.accounts()), u"BC3,BC1");
     EXPECT_TRUE(run.messages.shown().empty());
 }
 
@@ -212,8 +175,8 @@ TEST_F(BankReconciliationWindowTest, UnknownLinkIsToldAndTheLinkSearchFillsTheFi
     QString lastAccount;
     TFrmpesqconta search(run.dm, QStringLiteral("00"), lastAccount);
     search.show();
-    auto* group = child<QLineEdit>(&search, "edVingrupo");
-    auto* code = child<QLineEdit>(&search, "edVinCodigo");
+    auto* group = test::child<QLineEdit>(&search, "edVingrupo");
+    auto* code = test::child<QLineEdit>(&search, "edVinCodigo");
 
     group->setText(QStringLiteral("00"));
     search.edVingrupoExit();
@@ -221,7 +184,7 @@ TEST_F(BankReconciliationWindowTest, UnknownLinkIsToldAndTheLinkSearchFillsTheFi
 
     test::whenModal<TFrmPesquisaVinculo>([](TFrmPesquisaVinculo* links) {
         EXPECT_TRUE(links->selectLink(QStringLiteral("001"), QStringLiteral("200")));
-        child<QPushButton>(links, "btnOK")->click();
+        test::child<QPushButton>(links, "btnOK")->click();
     });
     code->setText(QStringLiteral("9"));
     search.edVinCodigoExit();
@@ -231,8 +194,8 @@ TEST_F(BankReconciliationWindowTest, UnknownLinkIsToldAndTheLinkSearchFillsTheFi
               u"Não existem vinculos iniciando com grupo \"00\" and subgrupo iniciando com \"9\"");
     EXPECT_EQ(group->text(), u"001");
     EXPECT_EQ(code->text(), u"200");
-    EXPECT_EQ(child<QLabel>(&search, "lblVinGrupoNome")->text(), u"LIVRE");
-    EXPECT_EQ(child<QLabel>(&search, "lblVinCodigoNome")->text(), u"SAUDE");
+    EXPECT_EQ(test::child<QLabel>(&search, "lblVinGrupoNome")->text(), u"LIVRE");
+    EXPECT_EQ(test::child<QLabel>(&search, "lblVinCodigoNome")->text(), u"SAUDE");
 
     test::whenModal<TFrmPesquisaVinculo>([](TFrmPesquisaVinculo* links) { links->reject(); });
     group->setText(QStringLiteral("7"));

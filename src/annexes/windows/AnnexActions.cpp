@@ -6,6 +6,7 @@
 #include "annexes/CommitmentsIssued.h"
 #include "annexes/RemainsToPay.h"
 #include "annexes/PaymentsMade.h"
+#include "annexes/windows/TFAnexo_II_Novo.h"
 #include "annexes/windows/TFAnexo_IX.h"
 #include "annexes/windows/TFrmAnexo_III_Novo.h"
 #include "annexes/windows/TFrmAnexo_VII_novo.h"
@@ -66,6 +67,17 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
             AnnexOptions chosen;
             chosen.account = account;
             previewReportingErrors(w, QStringLiteral("I"), chosen);
+        }, &w);
+        MostraComFundo(options);
+    });
+    window.setAction(1, [](TfrmAnexosKVB& w) {
+        // Annex II asks for its month and unit/sector in a window of its own.
+        TFAnexo_II_Novo options(w.dm(), w.selection(), [&w](int month, const QString& destination, bool byEntity) {
+            AnnexOptions chosen;
+            chosen.stockMonth = month;
+            chosen.destination = destination;
+            chosen.byEntity = byEntity;
+            previewReportingErrors(w, QStringLiteral("II"), chosen);
         }, &w);
         MostraComFundo(options);
     });
