@@ -5,8 +5,8 @@ namespace kvbzu {
 
 namespace {
 
-constexpr double kCodeWidth = 28;
-constexpr double kTitleWidth = 65;
+constexpr double kCodeWidth = 37;
+constexpr double kTitleWidth = 56;
 constexpr double kAmountWidth = 22;
 constexpr double kHeadingHeight = 12;
 

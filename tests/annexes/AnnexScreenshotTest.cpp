@@ -82,8 +82,9 @@ TEST(AnnexScreenshotTest, SelectionWindowAndAnnexIVPreview)
                             QDir(folder).filePath(QStringLiteral("annex-iv-preview.png"))));
 }
 
-// KVBZU_SCREENSHOT_DIR=<folder> saves the previews of the month listings and
-// the additional credits (demo installation, March, consolidated, the
+// KVBZU_SCREENSHOT_DIR=<folder> saves the previews of the bank
+// reconciliation, the stock flow, the budget execution, the month listings
+// and the additional credits (demo installation, March, consolidated, the
 // options their windows and questions start with).
 TEST(AnnexScreenshotTest, ListingAnnexPreviews)
 {
@@ -100,6 +101,10 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
         const char* file;
         QSize size;
     } previews[] = {
+        {"I", "annex-i-preview.png", {1000, 1100}},
+        {"II", "annex-ii-preview.png", {1000, 1100}},
+        {"V", "annex-v-preview.png", {1000, 1100}},
+        {"VI", "annex-vi-preview.png", {1300, 950}},
         {"VII", "annex-vii-preview.png", {1000, 1100}},
         {"VIII", "annex-viii-preview.png", {1300, 950}},
         {"IX", "annex-ix-preview.png", {1300, 950}},
