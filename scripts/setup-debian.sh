@@ -8,6 +8,8 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
+  # the month's package and the run history's copies of the files (zip)
+  libzip-dev
   # database: Qt's Firebird driver, the client, the embedded engine and utilities
   libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
   # running windows without a display, fonts for windows and reports

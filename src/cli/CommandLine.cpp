@@ -66,6 +66,16 @@ std::optional<int> parseCommand(QCommandLineParser& parser, const QString& comma
     return std::nullopt;
 }
 
+std::optional<QString> monthArgument(const QCommandLineParser& parser, const QCommandLineOption& month)
+{
+    const QString text = parser.value(month);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!parser.isSet(month) || text.size() > 2 || !ok || number < 1 || number > 12 || text.startsWith(u'+'))
+        return std::nullopt;
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
 int usageError(const QCommandLineParser& parser, const QString& command, const QString& problem)
 {
     std::fprintf(stderr, "%s\n\n%s", qPrintable(problem), qPrintable(helpText(parser, command)));

@@ -20,6 +20,10 @@ void printLine(const QString& line);
 // the help on the standard output, 0), nothing when the command is to run.
 std::optional<int> parseCommand(QCommandLineParser& parser, const QString& command, const QStringList& arguments);
 
+// The value of a month option (1 to 12, one or two digits) as two digits;
+// nothing when it is not set or not a month.
+std::optional<QString> monthArgument(const QCommandLineParser& parser, const QCommandLineOption& month);
+
 // Wrong values for the options: one line naming the problem, then the help,
 // on the error stream; kUsageExit.
 int usageError(const QCommandLineParser& parser, const QString& command, const QString& problem);

@@ -6,7 +6,10 @@
 #include "config/ProgramParameters.h"
 #include "db/AccountingEntity.h"
 #include "db/Tdm.h"
+#include "app/ProgramVersion.h"
 #include "export/ExportRun.h"
+#include "export/MonthPackage.h"
+#include "export/RunHistory.h"
 #include "util/Error.h"
 
 #include <QCommandLineParser>
@@ -122,8 +125,11 @@ int runExportCommand(const QStringList& arguments)
     const QCommandLineOption multipleCheques(QStringLiteral("on-multiple-cheques"),
                                              QStringLiteral("ordens pagas com vários cheques: stop ou continue"),
                                              QStringLiteral("stop|continue"));
+    const QCommandLineOption package(QStringLiteral("package"),
+                                     QStringLiteral("gera também o pacote do mês (zip ao lado dos arquivos); sem o "
+                                                    "pacote a saída é 2"));
     parser.addOptions({install, month, entity, unit, out, noConsolidated, initial, noInitial, chart, noChart,
-                       multipleCheques});
+                       multipleCheques, package});
     if (const std::optional<int> status = parseCommand(parser, QStringLiteral("export"), arguments))
         return *status;
     if (const QString problem = usageProblem(parser, month, entity, unit, multipleCheques); !problem.isEmpty())
@@ -158,12 +164,21 @@ int runExportCommand(const QStringList& arguments)
 
         for (const Finding& f : run.validationLog().findings())
             printLine(QStringLiteral("%1;%2;%3;%4").arg(f.seq).arg(f.tipo, f.id, f.erro));
-        switch (outcome) {
-        case ExportRun::Outcome::Written:
-        case ExportRun::Outcome::NothingExported: return 0;
-        case ExportRun::Outcome::WrittenWithFindings: return 1;
-        default: return 2;
+        const int status = ExportRun::exitStatus(outcome);
+        if (!parser.isSet(package))
+            return status;
+        if (status == 2 || !run.lastRun() || run.lastRun()->files.size() != kExportFileCount) {
+            std::fprintf(stderr, "Erro: o pacote do mês não foi gerado: a geração não gravou os %d arquivos.\n",
+                         kExportFileCount);
+            return 2;
         }
+        QString historyProblem;
+        const QString path = packageRun(*run.lastRun(), run.validationLogPath(), programVersion(),
+                                        RunHistory::of(installation), &historyProblem);
+        if (!historyProblem.isEmpty())
+            printLine(QStringLiteral("Atenção: o pacote não foi anotado no histórico (%1).").arg(historyProblem));
+        printLine(QStringLiteral("Pacote gerado: %1").arg(path));
+        return status;
     } catch (const Error& e) {
         std::fprintf(stderr, "Erro: %s\n", qPrintable(e.message()));
         return 2;

@@ -4,6 +4,8 @@
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/HistoryCommand.h"
+#include "cli/PackageCommand.h"
 #include "db/DatabaseConnection.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,9 @@ const char* const kUsage =
     "  export  gera os arquivos do MORVEX de um mês\n"
     "  annex   gera um anexo municipal em PDF e/ou JSON\n"
     "  show    mostra os campos dos registros de um arquivo gerado\n"
+    "  package gera ou confere o pacote do mês (zip com os arquivos e o manifesto)\n"
+    "  history lista as gerações de arquivos do exercício\n"
+    "  diff    compara duas gerações do mesmo mês, arquivo a arquivo e registro a registro\n"
     "\n"
     "  kvbzu-cli COMANDO --help   mostra as opções do comando\n"
     "  kvbzu-cli --version        mostra a versão do programa\n";
@@ -59,6 +64,12 @@ int main(int argc, char* argv[])
         status = kvbzu::runAnnexCommand(args.mid(1));
     else if (args.first() == u"show")
         status = kvbzu::runShowCommand(args.mid(1));
+    else if (args.first() == u"package")
+        status = kvbzu::runPackageCommand(args.mid(1));
+    else if (args.first() == u"history")
+        status = kvbzu::runHistoryCommand(args.mid(1));
+    else if (args.first() == u"diff")
+        status = kvbzu::runDiffCommand(args.mid(1));
     else
         status = -1;
     if (status >= 0) {

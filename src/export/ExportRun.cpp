@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "db/AccountingEntity.h"
+#include "export/RunHistory.h"
 #include "export/files/ExportFileBuilders.h"
 #include "util/Error.h"
 #include "util/funcoes_kvb.h"
@@ -70,12 +71,79 @@ QString ExportRun::filePrefix(const QString& unit, const ReferencePeriod& period
     return unit + period.monthYearDigits();
 }
 
+int ExportRun::exitStatus(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Written:
+    case Outcome::NothingExported: return 0;
+    case Outcome::WrittenWithFindings: return 1;
+    default: return 2;
+    }
+}
+
+QString ExportRun::outcomeCode(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::StoppedByCheck: return QStringLiteral("stopped_by_check");
+    case Outcome::StoppedByData: return QStringLiteral("stopped_by_data");
+    case Outcome::Failed: return QStringLiteral("failed");
+    case Outcome::Cancelled: return QStringLiteral("cancelled");
+    case Outcome::NothingExported: return QStringLiteral("nothing_exported");
+    case Outcome::Written: return QStringLiteral("written");
+    case Outcome::WrittenWithFindings: return QStringLiteral("written_with_findings");
+    }
+    return QString();
+}
+
 ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString& fiscalYear)
 {
     settings_ = settings;
     fiscalYear_ = fiscalYear;
     period_ = ReferencePeriod(settings.month, fiscalYear);
     failure_.clear();
+    placed_.clear();
+    lastRun_.reset();
+    const QDateTime started = QDateTime::currentDateTime();
+    const Outcome outcome = runChecksAndFiles();
+    if (outcome != Outcome::StoppedByCheck)
+        recordInHistory(outcome, started);
+    return outcome;
+}
+
+void ExportRun::recordInHistory(Outcome outcome, const QDateTime& started)
+{
+    RunRecord record = RunRecord::started(started, user_);
+    record.fiscalYear = fiscalYear_;
+    record.settings = settings_;
+    record.findings = static_cast<int>(log_.findings().size());
+    record.outcome = outcomeCode(outcome);
+    record.exitStatus = exitStatus(outcome);
+    try {
+        QStringList paths;
+        for (int number : placed_) {
+            const QString path = settings_.outputFolder + prefix_ + exportFile(number).name();
+            record.files.append(RunFile::ofFile(number, path));
+            paths.append(path);
+        }
+        QString copyProblem;
+        RunHistory::of(dm_.installation()).append(record, paths, &copyProblem);
+        lastRun_ = record;
+        if (!copyProblem.isEmpty())
+            messages_.warning(kAttention, QStringLiteral("A cópia dos arquivos desta geração não foi guardada no "
+                                                         "histórico; a comparação registro a registro com ela não "
+                                                         "será possível.\n\n%1")
+                                              .arg(copyProblem));
+    } catch (const Error& e) {
+        // The files and the log are in place: only the history misses the run.
+        lastRun_ = record;
+        messages_.warning(kAttention, QStringLiteral("O histórico de gerações não pôde ser gravado; os arquivos e o "
+                                                     "log de validação não foram afetados.\n\n%1")
+                                          .arg(userText(e)));
+    }
+}
+
+ExportRun::Outcome ExportRun::runChecksAndFiles()
+{
     try {
         // The log of the previous run goes; an empty one stands in its place.
         QFile::remove(validationLogPath());
@@ -365,11 +433,13 @@ void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuild
         // message matters more than an error in putting it in place.
         try {
             writer.commit();
+            placed_.append(file.number);
         } catch (const Error&) {
         }
         throw;
     }
     writer.commit();
+    placed_.append(file.number);
     observer_.fileFinished(writer.recordCount());
 
     if (file.number <= 30 && context.rowFound())

@@ -4,10 +4,12 @@
 #include "export/ExportObserver.h"
 #include "export/ExportSettings.h"
 #include "export/ReferencePeriod.h"
+#include "export/RunRecord.h"
 #include "export/StatusList.h"
 #include "export/ValidationLog.h"
 
 #include <map>
+#include <optional>
 
 namespace kvbzu {
 
@@ -36,8 +38,24 @@ public:
     // Every file has its builder from the start; a test may replace one.
     void setBuilder(int fileNumber, ExportFileBuilderFactory factory);
 
-    // `fiscalYear` is the year of the client record (MEXER).
+    // `fiscalYear` is the year of the client record (MEXER). Every run that
+    // got past the first checks is appended to the run history; a history
+    // that cannot be written is told as a warning and changes nothing else.
     Outcome run(const ExportSettings& settings, const QString& fiscalYear);
+
+    // Who runs the export, as the history names them (the workstation's
+    // login name unless told otherwise).
+    void setUser(const QString& user) { user_ = user; }
+    const QString& user() const { return user_; }
+    // The last run as the history keeps it; none before a run or after one
+    // that a check stopped.
+    const std::optional<RunRecord>& lastRun() const { return lastRun_; }
+
+    // The exit status of the command line for an outcome: 0 written (or
+    // nothing to export), 1 written with findings, 2 stopped or failed.
+    static int exitStatus(Outcome outcome);
+    // The outcome as the history writes it.
+    static QString outcomeCode(Outcome outcome);
 
     // The choices of the current or last run.
     const ExportSettings& settings() const { return settings_; }
@@ -52,6 +70,8 @@ public:
     static QString filePrefix(const QString& unit, const ReferencePeriod& period);
 
 private:
+    Outcome runChecksAndFiles();
+    void recordInHistory(Outcome outcome, const QDateTime& started);
     bool checksPass();
     bool checkInputs();
     bool checkRegisters();
@@ -92,6 +112,10 @@ private:
     QString failure_;
     bool exported_ = false;
     int filesDone_ = 0;
+    // Files put in place by the current run, in the order written.
+    QList<int> placed_;
+    QString user_ = workstationUser();
+    std::optional<RunRecord> lastRun_;
 };
 
 } // namespace kvbzu

@@ -44,4 +44,13 @@ QStringList RecordLayout::split(const QString& line) const
     return values;
 }
 
+QString RecordLayout::key(const QString& line) const
+{
+    QStringList values;
+    for (const FieldLayout& f : fields_)
+        if (f.key)
+            values.append(line.mid(f.first - 1, f.width()));
+    return values.join(u'|');
+}
+
 } // namespace kvbzu

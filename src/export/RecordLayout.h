@@ -9,13 +9,19 @@
 
 namespace kvbzu {
 
+// Marks a key field in a layout table.
+inline constexpr bool kKey = true;
+
 // One field of a fixed-width record, as the file's layout table gives it.
+// The key fields together identify a record of the file: two runs of a
+// month are compared record by record through them.
 struct FieldLayout {
     int number;
     int first;          // first position, counted from 1
     int last;           // last position
     const char* content;
     const char* format;
+    bool key = false;
 
     int width() const { return last - first + 1; }
 };
@@ -40,6 +46,10 @@ public:
 
     // The values of a written line, field by field.
     QStringList split(const QString& line) const;
+
+    // The values of the key fields of a written line, joined by "|"; empty
+    // for a layout without key fields (a file of one record).
+    QString key(const QString& line) const;
 
 private:
     std::vector<FieldLayout> fields_;

@@ -1,6 +1,8 @@
 #include "db/Tdm.h"
 #include "config/ProgramParameters.h"
 #include "export/ExportRun.h"
+#include "export/RunComparison.h"
+#include "export/RunHistory.h"
 #include "export/RunPrerequisites.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
@@ -349,3 +351,51 @@ TEST_F(ExportRunTest, ErrorEndsTheRunKeepingFilesRowsAndLog)
 }
 
 } // namespace
+
+TEST_F(ExportRunTest, EveryRunGoesToTheHistoryAndTwoMarchRunsDifferInTheFixedRecords)
+{
+    ExportRun first(dm, messages, observer);
+    first.setUser(QStringLiteral("ana"));
+    const ExportRun::Outcome before = first.run(march(), QStringLiteral("2011"));
+    ASSERT_EQ(before, ExportRun::Outcome::NothingExported);
+
+    // The fix: an agent registered in March and March's statistics corrected.
+    db.sql(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, NOME, TIPO, DATA) VALUES (2, '98765432100', "
+                          "'BIA', '1', '2011-03-10')"));
+    db.sql(QStringLiteral("UPDATE KVBZU_ESTATISTICA SET CAMPO_01 = 7 WHERE REFERENCIA = '03/2011'"));
+    ExportRun second(dm, messages, observer);
+    second.run(march(), QStringLiteral("2011"));
+
+    const RunHistory history = RunHistory::of(db.installation());
+    const QList<RunRecord> runs = history.read().runs;
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs.at(0).user, QStringLiteral("ana"));
+    EXPECT_EQ(runs.at(0).outcome, QStringLiteral("nothing_exported"));
+    EXPECT_EQ(runs.at(0).files.size(), kExportFileCount);
+    EXPECT_EQ(runs.at(0).files.at(40).name, QStringLiteral("201001032011DadosEstatisticos.txt"));
+    EXPECT_EQ(runs.at(1).id, second.lastRun()->id);
+
+    const RunComparison comparison = compareRuns(history, runs.at(0), runs.at(1));
+    QStringList changed;
+    for (const FileComparison& file : comparison.files)
+        if (file.state != FileComparison::State::Same)
+            changed.append(QStringLiteral("%1 +%2 -%3 ~%4").arg(file.number).arg(file.added).arg(file.removed).arg(file.changed));
+    EXPECT_EQ(changed, (QStringList{QStringLiteral("38 +1 -0 ~0"), QStringLiteral("41 +0 -0 ~1")}));
+}
+
+TEST_F(ExportRunTest, AHistoryThatCannotBeWrittenLeavesTheRunAndItsFiles)
+{
+    // A file where the history's folder should be.
+    const QString historyFolder = RunHistory::of(db.installation()).folder();
+    QFile blocker(historyFolder.chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ExportRun run(dm, messages, observer);
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::NothingExported);
+    EXPECT_EQ(written().size(), kExportFileCount);
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Warning);
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("O histórico de gerações não pôde ser gravado")));
+    ASSERT_TRUE(run.lastRun().has_value()); // a package can still be made
+    EXPECT_EQ(run.lastRun()->files.size(), kExportFileCount);
+}

@@ -28,7 +28,7 @@ grep -E 'test|bench|render-icons' "$work/contents" && fail "arquivos de teste ou
 # Dependencies: the libraries found in the programs, plus what they load at
 # run time (Qt's Firebird driver and platform plugins, the embedded engine).
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libc6 libqt6widgets6 libqt6sql6 libfbclient2 libqt6sql6-ibase qt6-qpa-plugins firebird3.0-server-core; do
+for p in libc6 libqt6widgets6 libqt6sql6 libfbclient2 libzip4 libqt6sql6-ibase qt6-qpa-plugins firebird3.0-server-core; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "dependência $p ausente em: $depends"
 done
 

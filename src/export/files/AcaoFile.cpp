@@ -15,7 +15,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "PROJATIV", "CampoNumerico(4)"},
+    {2, 7, 10, "PROJATIV", "CampoNumerico(4)", kKey},
     {3, 11, 80, "NOME", "LimpaTexto, CampoTexto(70)"},
     {4, 81, 81, "action type", "as is"},
     {5, 82, 87, "\"000000\"", "as is"},

@@ -16,7 +16,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 17, "CPF", "CampoNumerico(11)"},
+    {2, 7, 17, "CPF", "CampoNumerico(11)", kKey},
     {3, 18, 28, "RG", "CampoNumerico(11)"},
     {4, 29, 38, "ORGAO", "LimpaTexto"},
     {5, 39, 98, "NOME", "LimpaTexto"},

@@ -9,7 +9,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 18, "CONTA trimmed (twelve zeros for cash)", "CampoNumerico(12)"},
+    {2, 7, 18, "CONTA trimmed (twelve zeros for cash)", "CampoNumerico(12)", kKey},
     {3, 19, 34, "SALDOINICIAL (27) or the balance (28)", "FormataValor, CampoNumerico(16)"},
     {4, 35, 35, "account kind", "CampoTexto(1)"},
     {5, 36, 41, "\"000000\"", "as is"},

@@ -21,7 +21,7 @@ const RecordLayout kLayout{
     {3, 19, 21, "BANCO", "CampoNumerico(3)"},
     {4, 22, 27, "AGENCIA", "CampoNumerico(6)"},
     {5, 28, 87, "RECUR", "LimpaTexto, CampoTexto(60)"},
-    {6, 88, 101, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)"},
+    {6, 88, 101, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)", kKey},
     {7, 102, 102, "bank account kind: TipoContaBancaria(BALCO, CLASSZU)", "CampoTexto(1)"},
     {8, 103, 108, "\"000000\"", "as is"},
 };

@@ -17,8 +17,8 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 18, "CONTA trimmed", "CampoNumerico(12)"},
-    {3, 19, 26, "sequence number", "CampoNumerico(8)"},
+    {2, 7, 18, "CONTA trimmed", "CampoNumerico(12)", kKey},
+    {3, 19, 26, "sequence number", "CampoNumerico(8)", kKey},
     {4, 27, 27, "GRUPO as mapped by the query (\"2\", \"5\", \"3\" or \"4\")", "CampoTexto(1)"},
     {5, 28, 177, "description: LimpaTexto(NOME) or \"SEM DESCRICAO\"", "CampoTexto(150)"},
     {6, 178, 185, "DTLAN", "FormataData"},

@@ -16,7 +16,7 @@ namespace {
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
     {2, 7, 10, "year", "as text"},
-    {3, 11, 18, "DECRETO zero-filled to 4, followed by the year", "CampoNumerico(4), year appended, CampoTexto(8)"},
+    {3, 11, 18, "DECRETO zero-filled to 4, followed by the year", "CampoNumerico(4), year appended, CampoTexto(8)", kKey},
     {4, 19, 26, "LEI zero-filled to 4, followed by the year", "the same"},
     {5, 27, 34, "DTLAN", "FormataData"},
     {6, 35, 40, "\"000000\"", "as is"},

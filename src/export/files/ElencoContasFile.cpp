@@ -21,7 +21,7 @@ namespace {
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
     {2, 7, 10, "year", "as text"},
-    {3, 11, 24, "account-plus-entity code", "CampoNumerico(14)"},
+    {3, 11, 24, "account-plus-entity code", "CampoNumerico(14)", kKey},
     {4, 25, 104, "TITCO", "LimpaTexto, CampoTexto(80)"},
     {5, 105, 112, "the account-plus-entity code", "CampoNumerico(8), CampoTexto(8)"},
     {6, 113, 232, "parent account", "LimpaTexto, CampoTexto(120)"},

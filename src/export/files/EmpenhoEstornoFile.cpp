@@ -18,10 +18,10 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NUMEST (commitment reversed)", "CampoNumerico(7)"},
-    {5, 23, 29, "NEMPG (reversal)", "CampoNumerico(7)"},
+    {2, 7, 10, "year", "as text", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NUMEST (commitment reversed)", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "NEMPG (reversal)", "CampoNumerico(7)", kKey},
     {6, 30, 37, "DATAE", "FormataData"},
     {7, 38, 53, "amount, without sign", "FormataValor(2 decimals), CampoNumerico(16)"},
     {8, 54, 203, "history", "CampoTexto(150)"},

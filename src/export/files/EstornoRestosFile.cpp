@@ -17,10 +17,10 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (the cancelled commitment's date)", "four digits"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NUMEST (number of the cancelled commitment)", "CampoNumerico(7)"},
-    {5, 23, 29, "NEMPG (number of the cancellation entry)", "CampoNumerico(7)"},
+    {2, 7, 10, "year of DATAE (the cancelled commitment's date)", "four digits", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NUMEST (number of the cancelled commitment)", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "NEMPG (number of the cancellation entry)", "CampoNumerico(7)", kKey},
     {6, 30, 37, "DATAEST", "FormataData"},
     {7, 38, 53, "VADEM", "FormataValor(2 decimals), CampoNumerico(16)"},
     {8, 54, 173, "history", "LimpaTexto, CampoTexto(120)"},

@@ -15,8 +15,8 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 14, "DTLAN", "FormataData"},
-    {3, 15, 23, "revenue code CODRE, digits only", "SoNumeros, CampoTexto(9)"},
+    {2, 7, 14, "DTLAN", "FormataData", kKey},
+    {3, 15, 23, "revenue code CODRE, digits only", "SoNumeros, CampoTexto(9)", kKey},
     {4, 24, 39, "VALOR", "FormataValor, CampoNumerico(16)"},
     {5, 40, 45, "\"000000\"", "as is"},
 };

@@ -17,8 +17,8 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)"},
-    {3, 21, 21, "type", "CampoTexto(1)"},
+    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)", kKey},
+    {3, 21, 21, "type", "CampoTexto(1)", kKey},
     {4, 22, 37, "VAREC (file 20) or VAPAG (file 21)", "FormataValor(2 decimals), CampoNumerico(16)"},
     {5, 38, 43, "\"000000\"", "as is"},
 };

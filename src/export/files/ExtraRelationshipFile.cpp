@@ -14,7 +14,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)"},
+    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)", kKey},
     {3, 21, 28, "BALCO_KVB (court code)", "CampoNumerico(8)"},
     {4, 29, 34, "\"000000\"", "as is"},
 };

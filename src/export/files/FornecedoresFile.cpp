@@ -20,7 +20,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 20, "INSMF, or CODIF cleaned by LimpaTexto when LimpaTexto(INSMF) is empty", "CampoNumerico(14)"},
+    {2, 7, 20, "INSMF, or CODIF cleaned by LimpaTexto when LimpaTexto(INSMF) is empty", "CampoNumerico(14)", kKey},
     {3, 21, 100, "NOME", "LimpaTexto, CampoTexto(80)"},
     {4, 101, 101, "person type", "CampoTexto(1)"},
     {5, 102, 103, "UF", "LimpaTexto, CampoTexto(2)"},

@@ -18,7 +18,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)"},
+    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)", kKey},
     {3, 15, 22, "last day of the reference month", "FormataData"},
     {4, 23, 23, "\"1\"", "as is"},
     {5, 24, 24, "TIPO", "CampoTexto(1)"},

@@ -17,9 +17,9 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)"},
-    {3, 15, 28, "item account code", "CampoNumerico(14)"},
-    {4, 29, 29, "nature: \"2\" credit, \"1\" debit", "CampoTexto(1)"},
+    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)", kKey},
+    {3, 15, 28, "item account code", "CampoNumerico(14)", kKey},
+    {4, 29, 29, "nature: \"2\" credit, \"1\" debit", "CampoTexto(1)", kKey},
     {5, 30, 45, "VALOR without its sign", "FormataValor, CampoNumerico(16)"},
     {6, 46, 51, "\"000000\"", "as is"},
 };

@@ -17,10 +17,10 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "fiscal year", "CampoTexto(4)"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
-    {5, 23, 29, "NUMSUB", "CampoNumerico(7)"},
+    {2, 7, 10, "fiscal year", "CampoTexto(4)", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "NUMSUB", "CampoNumerico(7)", kKey},
     {6, 30, 37, "DATAE (liquidation date)", "FormataData"},
     {7, 38, 53, "VADEM", "FormataValor, CampoNumerico(16)"},
     {8, 54, 54, "document type", "CampoTexto(1)"},

@@ -15,7 +15,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
+    {2, 7, 10, "year", "as text", kKey},
     {3, 11, 18, "DTVIGENCIA_PPA", "FormataData"},
     {4, 19, 26, "LEI zero-filled to 4, followed by the year", "CampoNumerico(4) on LEI, year appended"},
     {5, 27, 34, "DTVIGENCIA_LDO", "FormataData"},

@@ -19,10 +19,10 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
-    {5, 23, 29, "NUMSUB", "CampoNumerico(7)"},
+    {2, 7, 10, "year", "as text", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "NUMSUB", "CampoNumerico(7)", kKey},
     {6, 30, 37, "DTLAN", "FormataData"},
     {7, 38, 53, "the parcel's total paid in the month", "FormataValor(2 decimals), CampoNumericoSinal(16)"},
     {8, 54, 65, "bank account: twelve zeros for a cash account, else CONTA trimmed", "CampoNumerico(12)"},

@@ -18,10 +18,10 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (year of origin)", "four digits"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
-    {5, 23, 29, "ID (payment split entry)", "CampoNumerico(7)"},
+    {2, 7, 10, "year of DATAE (year of origin)", "four digits", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "ID (payment split entry)", "CampoNumerico(7)", kKey},
     {6, 30, 37, "DTLAN", "FormataData"},
     {7, 38, 53, "VALOR, sign kept", "FormataValor(2 decimals), CampoNumericoSinal(16)"},
     {8, 54, 65, "CONTA trimmed", "CampoNumerico(12)"},

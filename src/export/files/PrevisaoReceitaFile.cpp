@@ -16,7 +16,7 @@ namespace {
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
     {2, 7, 10, "year", "as text"},
-    {3, 11, 19, "CODRE", "SoNumeros, CampoTexto(9)"},
+    {3, 11, 19, "CODRE", "SoNumeros, CampoTexto(9)", kKey},
     {4, 20, 35, "TOTOR (its text read back as a number)", "FormataValor(2 decimals), CampoNumerico(16)"},
     {5, 36, 41, "\"000000\"", "as is"},
 };

@@ -15,7 +15,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "PROGRAMA", "CampoNumerico(4)"},
+    {2, 7, 10, "PROGRAMA", "CampoNumerico(4)", kKey},
     {3, 11, 80, "NOME", "LimpaTexto, RemoveQuebraLinha, first 69 characters, CampoTexto(70)"},
     {4, 81, 230, "OBJETIVOS or \"NADA INFORMADO\"", "LimpaTexto, RemoveQuebraLinha, first 149 characters, CampoTexto(150)"},
     {5, 231, 236, "\"000000\"", "as is"},

@@ -15,8 +15,8 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 15, "revenue code, digits only", "SoNumeros, CampoTexto(9)"},
-    {3, 16, 16, "type", "CampoTexto(1)"},
+    {2, 7, 15, "revenue code, digits only", "SoNumeros, CampoTexto(9)", kKey},
+    {3, 16, 16, "type", "CampoTexto(1)", kKey},
     {4, 17, 32, "VAREC", "FormataValor(2 decimals), CampoNumerico(16)"},
     {5, 33, 38, "\"000000\"", "as is"},
 };

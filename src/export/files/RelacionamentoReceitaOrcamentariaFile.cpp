@@ -21,10 +21,10 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 15, "N6", "SoNumeros, CampoTexto(9)"},
+    {2, 7, 15, "N6", "SoNumeros, CampoTexto(9)", kKey},
     {3, 16, 95, "NOME6", "LimpaTexto, CampoTexto(80)"},
     {4, 96, 104, "BALCO_KVB (court code)", "SoNumeros, CampoTexto(9)"},
-    {5, 105, 118, "CONTAB followed by the entity number with at least two digits", "ZerosEsquerda(14), CampoTexto(14)"},
+    {5, 105, 118, "CONTAB followed by the entity number with at least two digits", "ZerosEsquerda(14), CampoTexto(14)", kKey},
     {6, 119, 124, "\"000000\"", "as is"},
 };
 

@@ -22,8 +22,8 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (year of origin)", "four digits"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
+    {2, 7, 10, "year of DATAE (year of origin)", "four digits", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
     {4, 16, 17, "FUNCAO", "CampoNumerico(2)"},
     {5, 18, 20, "SUBFUNCAO", "CampoNumerico(3)"},
     {6, 21, 24, "PROGRAMA", "CampoNumerico(4)"},
@@ -36,7 +36,7 @@ const RecordLayout kLayout{
     {13, 41, 43, "\"999\"", "as is"},
     {14, 44, 45, "bidding modality, one digit and a blank", "CampoTexto(2)"},
     {15, 46, 54, "process number, nine zeros when empty", "ZerosEsquerda(9), CampoTexto(9)"},
-    {16, 55, 61, "NEMPG", "CampoNumerico(7)"},
+    {16, 55, 61, "NEMPG", "CampoNumerico(7)", kKey},
     {17, 62, 62, "commitment type (blank when empty)", "CampoTexto(1)"},
     {18, 63, 70, "DATAE", "FormataData"},
     {19, 71, 86, "VADEM", "FormataValor(2 decimals), CampoNumerico(16)"},

@@ -17,12 +17,12 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
-    {5, 23, 29, "parcel: NUMSUB, or \"1\" when empty", "CampoNumerico(7)"},
+    {2, 7, 10, "year", "as text", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "parcel: NUMSUB, or \"1\" when empty", "CampoNumerico(7)", kKey},
     {6, 30, 45, "VAREC (sum)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {7, 46, 47, "retention type", "CampoNumerico(2)"},
+    {7, 46, 47, "retention type", "CampoNumerico(2)", kKey},
     {8, 48, 53, "\"000000\"", "as is"},
 };
 

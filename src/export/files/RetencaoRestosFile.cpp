@@ -18,12 +18,12 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (year of origin)", "four digits"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
-    {5, 23, 29, "payment entry ID", "CampoNumerico(7)"},
+    {2, 7, 10, "year of DATAE (year of origin)", "four digits", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "payment entry ID", "CampoNumerico(7)", kKey},
     {6, 30, 45, "VAREC", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {7, 46, 47, "retention type", "CampoNumerico(2)"},
+    {7, 46, 47, "retention type", "CampoNumerico(2)", kKey},
     {8, 48, 53, "\"000000\"", "as is"},
 };
 

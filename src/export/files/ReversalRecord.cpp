@@ -13,11 +13,11 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year: of DTEMP (33, 34, 35) or the fiscal year (37)", "CampoTexto(4)"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)"},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)"},
-    {5, 23, 29, "NUMSUB (33, 34, 35) or ID (37)", "CampoNumerico(7)"},
-    {6, 30, 37, "DTLIQ (33, 35) or DTLAN (34, 37)", "FormataData"},
+    {2, 7, 10, "year: of DTEMP (33, 34, 35) or the fiscal year (37)", "CampoTexto(4)", kKey},
+    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
+    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
+    {5, 23, 29, "NUMSUB (33, 34, 35) or ID (37)", "CampoNumerico(7)", kKey},
+    {6, 30, 37, "DTLIQ (33, 35) or DTLAN (34, 37)", "FormataData", kKey},
     {7, 38, 53, "VALOR", "FormataValor, CampoNumerico(16); file 37 CampoNumericoSinal(16)"},
     {8, 54, 203, "\"NADA INFORMADO\"", "CampoTexto(150)"},
     {9, 204, 209, "\"000000\"", "as is"},

@@ -15,17 +15,17 @@ namespace {
 
 const RecordLayout kOrdenadorLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 17, "agent's CPF", "CampoNumerico(11)"},
-    {3, 18, 22, "UNIDADE", "CampoNumerico(5)"},
-    {4, 23, 30, "DTINI", "FormataData"},
+    {2, 7, 17, "agent's CPF", "CampoNumerico(11)", kKey},
+    {3, 18, 22, "UNIDADE", "CampoNumerico(5)", kKey},
+    {4, 23, 30, "DTINI", "FormataData", kKey},
     {5, 31, 31, "\"1\"", "as is"},
     {6, 32, 37, "\"000000\"", "as is"},
 };
 
 const RecordLayout kGestorLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 17, "agent's CPF", "CampoNumerico(11)"},
-    {3, 18, 25, "DTINI", "FormataData"},
+    {2, 7, 17, "agent's CPF", "CampoNumerico(11)", kKey},
+    {3, 18, 25, "DTINI", "FormataData", kKey},
     {4, 26, 26, "\"1\"", "as is"},
     {5, 27, 32, "\"000000\"", "as is"},
 };

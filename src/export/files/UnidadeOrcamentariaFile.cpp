@@ -15,7 +15,7 @@ namespace {
 
 const RecordLayout kLayout{
     {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 11, "CODLO (unit code, characters 2-6 of the accounting unit code)", "CampoNumerico(5)"},
+    {2, 7, 11, "CODLO (unit code, characters 2-6 of the accounting unit code)", "CampoNumerico(5)", kKey},
     {3, 12, 61, "NOME", "LimpaTexto, CampoTexto(50)"},
     {4, 62, 72, "CPF of the unit's manager", "CampoNumerico(11)"},
     {5, 73, 143, "blanks", "71 spaces"},

@@ -1,0 +1,113 @@
+#include "export/RunHistory.h"
+
+#include "config/Installation.h"
+#include "util/Error.h"
+#include "util/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kvbzu {
+
+RunHistory::RunHistory(QString folder) : folder_(std::move(folder)) {}
+
+RunHistory RunHistory::of(const Installation& installation)
+{
+    return RunHistory(installation.RetornaCaminho(QStringLiteral("D")) + kFolderName + QDir::separator());
+}
+
+void RunHistory::append(RunRecord& record, const QStringList& paths, QString* copyProblem) const
+{
+    if (!QDir().mkpath(folder_))
+        throw Error(QStringLiteral("Não foi possível criar a pasta do histórico %1.").arg(folder_));
+    record.filesCopy.clear();
+    if (!record.files.isEmpty()) {
+        const QString copyName = record.id + QStringLiteral(".zip");
+        try {
+            ZipWriter copy(folder_ + copyName);
+            for (qsizetype i = 0; i < record.files.size() && i < paths.size(); ++i)
+                copy.addFile(record.files.at(i).name, paths.at(i));
+            copy.commit();
+            record.filesCopy = copyName;
+        } catch (const Error& e) {
+            if (copyProblem)
+                *copyProblem = e.message();
+        }
+    }
+    appendLine(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
+}
+
+void RunHistory::appendPackage(const RunRecord& run, const QString& packageName, const QDateTime& when,
+                               const QString& user) const
+{
+    const QJsonObject entry{{QStringLiteral("kind"), QStringLiteral("package")},
+                            {QStringLiteral("run"), run.id},
+                            {QStringLiteral("package"), packageName},
+                            {QStringLiteral("when"), when.toString(Qt::ISODate)},
+                            {QStringLiteral("user"), user}};
+    if (!QDir().mkpath(folder_))
+        throw Error(QStringLiteral("Não foi possível criar a pasta do histórico %1.").arg(folder_));
+    appendLine(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+}
+
+void RunHistory::appendLine(const QByteArray& line) const
+{
+    QFile file(filePath());
+    // Append mode: every write lands at the end, whoever else appends.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw Error(QStringLiteral("Não foi possível abrir o histórico %1: %2").arg(filePath(), file.errorString()));
+    const QByteArray whole = line + '\n';
+    if (file.write(whole) != whole.size())
+        throw Error(QStringLiteral("Não foi possível gravar o histórico %1: %2").arg(filePath(), file.errorString()));
+}
+
+RunHistory::Contents RunHistory::read() const
+{
+    Contents contents;
+    QFile file(filePath());
+    if (!file.exists())
+        return contents;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Não foi possível ler o histórico %1: %2").arg(filePath(), file.errorString()));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        const QString kind = entry.value(QStringLiteral("kind")).toString();
+        if (kind == u"run") {
+            RunRecord run = RunRecord::fromJson(entry);
+            run.number = static_cast<int>(contents.runs.size()) + 1;
+            contents.runs.append(run);
+        } else if (kind == u"package") {
+            const QString runId = entry.value(QStringLiteral("run")).toString();
+            for (RunRecord& run : contents.runs)
+                if (run.id == runId)
+                    run.package = entry.value(QStringLiteral("package")).toString();
+        } else {
+            ++contents.unreadableLines;
+        }
+    }
+    return contents;
+}
+
+const RunRecord* RunHistory::find(const QList<RunRecord>& runs, const QString& numberOrId)
+{
+    bool isNumber = false;
+    const int number = numberOrId.toInt(&isNumber);
+    for (const RunRecord& run : runs)
+        if ((isNumber && run.number == number) || run.id == numberOrId)
+            return &run;
+    return nullptr;
+}
+
+QByteArray RunHistory::fileContent(const RunRecord& run, const RunFile& file) const
+{
+    if (run.filesCopy.isEmpty())
+        throw Error(QStringLiteral("O histórico não guardou cópia dos arquivos da geração %1.").arg(run.number));
+    return ZipReader(folder_ + run.filesCopy).read(file.name);
+}
+
+} // namespace kvbzu
