@@ -189,3 +189,17 @@ TEST_F(ExportCommandTest, EachFileIsPrintedWithItsCodeLinesAndLegend)
 }
 
 } // namespace
+
+TEST_F(ExportCommandTest, PackageOptionWritesTheMonthsPackageBesideTheFiles)
+{
+    const QString out = install() + QStringLiteral("/pacote/");
+    QDir().mkpath(out);
+    const CommandResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
+                                                QStringLiteral("1"), QStringLiteral("--month"), QStringLiteral("02"),
+                                                QStringLiteral("--out"), out, QStringLiteral("--package")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList zips = QDir(out).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(zips.size(), 1);
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Pacote gerado: ") + out + zips.first())) << result.out.toStdString();
+    EXPECT_TRUE(zips.first().endsWith(QStringLiteral("022012Pacote.zip"))) << zips.first().toStdString();
+}

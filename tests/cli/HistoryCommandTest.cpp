@@ -1,0 +1,154 @@
+#include "export/ExportFiles.h"
+#include "export/MonthPackage.h"
+#include "export/RunHistory.h"
+#include "support/TestDatabase.h"
+#include "util/ZipArchive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace kvbzu;
+
+namespace {
+
+struct CommandResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CommandResult cli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"), arguments);
+    CommandResult result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// An installation whose history holds two runs of March by "ana": the
+// second one, after a fix, changed one record of file 41; the folder
+// "saida" holds the second run's files.
+class HistoryCommandTest : public ::testing::Test {
+protected:
+    test::TestDatabase db{QStringLiteral("2011")};
+    QString out = db.folder() + QStringLiteral("saida/");
+    QString prefix = QStringLiteral("201001032011");
+
+    void SetUp() override
+    {
+        QDir().mkpath(out);
+        writeRun(QTime(10, 0), "000000000005");
+        writeRun(QTime(11, 0), "000000000007");
+        QFile log(db.installation().fileInFolder(QStringLiteral("LOG_ERROS.XML")));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("<DATAPACKET/>");
+    }
+
+    void writeRun(const QTime& time, const QByteArray& statistics)
+    {
+        RunRecord run = RunRecord::started(QDateTime(QDate(2011, 4, 1), time), QStringLiteral("ana"));
+        run.fiscalYear = QStringLiteral("2011");
+        run.settings.applyMonthDefaults(3);
+        run.settings.unit = QStringLiteral("201001");
+        run.settings.entity = QStringLiteral("1");
+        run.settings.outputFolder = out;
+        run.outcome = QStringLiteral("written");
+        QStringList paths;
+        for (const ExportFileInfo& info : kExportFiles) {
+            const QString path = out + prefix + info.name();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(info.number == 41 ? statistics : QByteArray("REGISTRO\r\n"));
+            file.close();
+            run.files.append(RunFile::ofFile(info.number, path));
+            paths.append(path);
+        }
+        RunHistory::of(db.installation()).append(run, paths);
+    }
+
+    QStringList install() const { return {QStringLiteral("--install"), db.folder()}; }
+};
+
+TEST_F(HistoryCommandTest, HistoryListsTheRunsAndDiffShowsTheChangedRecord)
+{
+    const CommandResult history = cli(QStringList{QStringLiteral("history")} + install());
+    ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
+    const QStringList lines = history.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("2;2011-04-01 11:00:00;ana;03/2011;1;201001;SNN;41;0;0;written;;")))
+        << lines.at(1).toStdString();
+    EXPECT_EQ(cli(QStringList{QStringLiteral("history"), QStringLiteral("--month"), QStringLiteral("4")} + install()).out,
+              QString());
+
+    const CommandResult diff =
+        cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("--records")} + install());
+    EXPECT_EQ(diff.exitCode, 1) << diff.err.toStdString();
+    EXPECT_EQ(diff.out.split(u'\n').mid(1, 4),
+              (QStringList{QStringLiteral("41;201001032011DadosEstatisticos.txt;alterado;0;0;1"),
+                           QStringLiteral("  ~ linha 1 -> 1 (campos 2)"), QStringLiteral("    antes:  000000000005"),
+                           QStringLiteral("    depois: 000000000007")}));
+    EXPECT_EQ(cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("2")} + install()).exitCode, 0);
+    const CommandResult missing = cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("9")} + install());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Geração 9 não encontrada no histórico."))) << missing.err.toStdString();
+    EXPECT_EQ(cli(QStringList{QStringLiteral("diff"), QStringLiteral("2")} + install()).exitCode, 64);
+}
+
+TEST_F(HistoryCommandTest, PackageOfAFolderCarriesItsRunAndVerifies)
+{
+    const CommandResult package =
+        cli(QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("03")} + install());
+    ASSERT_EQ(package.exitCode, 0) << package.err.toStdString() << package.out.toStdString();
+    const QString zipPath = out + prefix + QStringLiteral("Pacote.zip");
+    EXPECT_TRUE(package.out.contains(QStringLiteral("Pacote gerado: %1 (geração 2)").arg(QDir::toNativeSeparators(zipPath))))
+        << package.out.toStdString();
+    EXPECT_TRUE(ZipReader(zipPath).contains(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_TRUE(cli(QStringList{QStringLiteral("history")} + install()).out.contains(QStringLiteral(";201001032011Pacote.zip;")));
+
+    const CommandResult verified = cli({QStringLiteral("package"), QStringLiteral("--verify"), zipPath});
+    EXPECT_EQ(verified.exitCode, 0);
+    EXPECT_EQ(verified.out, QStringLiteral("Pacote confere com o manifesto: 41 arquivos.\n"));
+
+    {
+        QMap<QString, QByteArray> entries;
+        {
+            const ZipReader reader(zipPath);
+            for (const QString& name : reader.names())
+                entries.insert(name, reader.read(name));
+        }
+        entries[prefix + QStringLiteral("Gestor.txt")] = "REGISTR0\r\n";
+        ZipWriter tampered(zipPath);
+        for (auto e = entries.cbegin(); e != entries.cend(); ++e)
+            tampered.add(e.key(), e.value());
+        tampered.commit();
+    }
+    const CommandResult mismatch = cli({QStringLiteral("package"), QStringLiteral("--verify"), zipPath});
+    EXPECT_EQ(mismatch.exitCode, 1);
+    EXPECT_TRUE(mismatch.out.startsWith(prefix + QStringLiteral("Gestor.txt: conteúdo diferente do manifesto (SHA-256)")));
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("package"), QStringLiteral("--verify"), out + prefix + QStringLiteral("Gestor.txt")}, 2},
+        {QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("04")} + install(), 2},
+        {QStringList{QStringLiteral("package"), out} + install(), 64},
+        {QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("13")} + install(), 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(cli(c.arguments).exitCode, c.exitCode);
+    }
+}
+
+} // namespace
