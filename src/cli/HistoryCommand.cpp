@@ -30,11 +30,6 @@ QCommandLineOption installOption()
                               QStringLiteral("DIR"));
 }
 
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("S") : QStringLiteral("N");
-}
-
 QString runLine(const RunRecord& run)
 {
     const ExportSettings& s = run.settings;
@@ -44,7 +39,7 @@ QString runLine(const RunRecord& run)
                        run.monthText() + u'/' + run.fiscalYear,
                        s.entity,
                        s.unit,
-                       yesNo(s.consolidated) + yesNo(!s.skipInitialFiles) + yesNo(s.exportChart),
+                       optionsText(s),
                        QString::number(run.files.size()),
                        QString::number(run.findings),
                        QString::number(run.exitStatus),

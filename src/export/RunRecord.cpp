@@ -1,5 +1,6 @@
 #include "export/RunRecord.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QRandomGenerator>
 
@@ -95,6 +96,25 @@ RunRecord RunRecord::fromJson(const QJsonObject& object)
     record.exitStatus = object.value(QStringLiteral("exit_status")).toInt();
     record.filesCopy = text(object, "files_copy");
     return record;
+}
+
+QString outcomeText(const QString& code)
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("written"), QStringLiteral("gerado")},
+        {QStringLiteral("written_with_findings"), QStringLiteral("gerado com ocorrências")},
+        {QStringLiteral("nothing_exported"), QStringLiteral("nada a exportar")},
+        {QStringLiteral("cancelled"), QStringLiteral("cancelado")},
+        {QStringLiteral("failed"), QStringLiteral("interrompido por erro")},
+        {QStringLiteral("stopped_by_data"), QStringLiteral("interrompido pelos dados")},
+    };
+    return texts.value(code, code);
+}
+
+QString optionsText(const ExportSettings& settings)
+{
+    const auto yesNo = [](bool value) { return value ? QStringLiteral("S") : QStringLiteral("N"); };
+    return yesNo(settings.consolidated) + yesNo(!settings.skipInitialFiles) + yesNo(settings.exportChart);
 }
 
 QString workstationUser()

@@ -42,6 +42,13 @@ struct RunRecord {
     static RunRecord fromJson(const QJsonObject& object);
 };
 
+// An outcome code as the user reads it ("gerado com ocorrências", ...).
+QString outcomeText(const QString& code);
+
+// The options of a run in short: consolidated, initial files, chart of
+// accounts, each "S" or "N".
+QString optionsText(const ExportSettings& settings);
+
 // The login name of whoever runs the program on this workstation.
 QString workstationUser();
 

@@ -58,7 +58,7 @@ void ZipWriter::commit()
             zip_discard(zip);
             throw fail(reason);
         }
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0); // default level
     }
     // libzip writes a temporary file and renames it over the final name.
     if (zip_close(zip) != 0) {

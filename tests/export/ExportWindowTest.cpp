@@ -1,5 +1,7 @@
 #include "config/ProgramParameters.h"
 #include "db/Tdm.h"
+#include "export/MonthPackage.h"
+#include "export/RunHistory.h"
 #include "export/RunPrerequisites.h"
 #include "app/ModalDriver.h"
 #include "export/windows/FindingWindows.h"
@@ -94,6 +96,24 @@ TEST_F(ExportWindowTest, RunFillsTheStatusListAndTheLog)
     EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
     EXPECT_EQ(messages.shown().back().text,
               QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir"));
+}
+
+TEST_F(ExportWindowTest, PackageFollowsARunThatWroteItsFiles)
+{
+    EXPECT_FALSE(child<QPushButton>("btnPacote")->isEnabled());
+    chooseMarch();
+    child<QPushButton>("btnGeraArq")->click();
+    ASSERT_TRUE(child<QPushButton>("btnPacote")->isEnabled());
+    child<QPushButton>("btnPacote")->click();
+    const QString zipPath = out + QStringLiteral("201001032011Pacote.zip");
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("Pacote do mês gerado:\n") + zipPath);
+    EXPECT_TRUE(MonthPackage::verify(zipPath).ok());
+    EXPECT_EQ(RunHistory::of(db.installation()).read().runs.value(0).package, QStringLiteral("201001032011Pacote.zip"));
+
+    // A run that the checks stopped leaves nothing to package.
+    child<QLineEdit>("edEmpresa")->clear();
+    child<QPushButton>("btnGeraArq")->click();
+    EXPECT_FALSE(child<QPushButton>("btnPacote")->isEnabled());
 }
 
 TEST_F(ExportWindowTest, CancelTakesEffectBetweenFiles)

@@ -6,7 +6,10 @@
 #include "export/MultipleChequeOrdersReport.h"
 #include "export/ValidationLogReport.h"
 #include "export/windows/FindingWindows.h"
+#include "export/RunHistory.h"
+#include "export/windows/TfrmDiferencaRegistros.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
+#include "export/windows/TfrmHistoricoGeracoes.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
 #include "reports/windows/ReportPreview.h"
 #include "util/Error.h"
@@ -27,9 +30,9 @@ void preview(Tdm& dm, QWidget* parent, const std::function<ReportDocument()>& la
 
 } // namespace
 
-void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm)
+void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm, const QString& programVersion)
 {
-    mainWindow.connectChildWindow(MainChildWindow::GeraArquivos, [&dm]() -> QWidget* {
+    mainWindow.connectChildWindow(MainChildWindow::GeraArquivos, [&dm, programVersion]() -> QWidget* {
         ExportWindowServices services;
         services.pickEntity = [&dm](QWidget* parent) -> std::optional<EntityChoice> {
             TFrmPesquisaEmpresa search(dm, parent);
@@ -49,6 +52,20 @@ void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm)
         };
         services.showFields = [&dm](QWidget* parent, const QString& path) { showFileFields(dm, parent, path); };
         services.correctFinding = [&dm](QWidget* parent, const FindingFix& fix) { openFindingFix(dm, parent, fix); };
+        services.showRunHistory = [&dm](QWidget* parent) {
+            try {
+                TfrmHistoricoGeracoes history(RunHistory::of(dm.installation()), dm.messages(),
+                                              [](QWidget* owner, const RunComparison& runs, const FileComparison& file) {
+                                                  TfrmDiferencaRegistros records(runs, file, owner);
+                                                  MostraComFundo(records);
+                                              },
+                                              parent);
+                MostraComFundo(history);
+            } catch (const Error& e) {
+                dm.messages().error(e.message());
+            }
+        };
+        services.programVersion = programVersion;
         return new TfrmGeraArquivoTXT(dm, services);
     });
 }

@@ -10,6 +10,8 @@
 #include "shell/windows/TfrmOpenDiretorio.h"
 #include "shell/windows/Tfrmaguarde.h"
 #include "config/ProgramParameters.h"
+#include "export/MonthPackage.h"
+#include "export/RunHistory.h"
 #include "db/Tdm.h"
 #include "shell/AbreAjuda.h"
 #include "util/Error.h"
@@ -117,6 +119,8 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
     connect(ui->btnVisualizar, &QPushButton::clicked, this, [this] { btnVisualizarClick(); });
     connect(ui->btnAbrir, &QToolButton::clicked, this, [this] { btnAbrirClick(); });
     connect(ui->btnEntidade, &QToolButton::clicked, this, [this] { btnEntidadeClick(); });
+    connect(ui->btnPacote, &QPushButton::clicked, this, [this] { btnPacoteClick(); });
+    connect(ui->btnHistorico, &QPushButton::clicked, this, [this] { btnHistoricoClick(); });
     connect(ui->spHelp, &QToolButton::clicked, this,
             [this] { AbreAjuda(kHelpTopic, dm_.installation(), dm_.messages()); });
     connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
@@ -224,6 +228,9 @@ void TfrmGeraArquivoTXT::setRunning(bool running)
 {
     ui->btnGeraArq->setEnabled(!running);
     ui->btnVisualizar->setEnabled(!running);
+    ui->btnHistorico->setEnabled(!running);
+    const std::optional<RunRecord>& last = run_.lastRun();
+    ui->btnPacote->setEnabled(!running && last && last->exitStatus != 2 && last->files.size() == kExportFileCount);
     ui->BitParar->setEnabled(true);
     updateCommands();
 }
@@ -281,6 +288,30 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     const ExportRun::Outcome outcome = run_.run(settingsFromControls(), mexer_);
     ui->btnVisualizar->setVisible(outcome == ExportRun::Outcome::WrittenWithFindings);
     finishRun();
+}
+
+void TfrmGeraArquivoTXT::btnPacoteClick()
+{
+    const std::optional<RunRecord>& last = run_.lastRun();
+    if (!last)
+        return;
+    try {
+        QString historyProblem;
+        const QString path = packageRun(*last, run_.validationLogPath(), services_.programVersion,
+                                        RunHistory::of(dm_.installation()), &historyProblem);
+        QString text = QStringLiteral("Pacote do mês gerado:\n%1").arg(path);
+        if (!historyProblem.isEmpty())
+            text += QStringLiteral("\n\nO pacote não foi anotado no histórico de gerações:\n%1").arg(historyProblem);
+        dm_.messages().information(QStringLiteral("Atenção"), text);
+    } catch (const Error& e) {
+        dm_.messages().error(e.message());
+    }
+}
+
+void TfrmGeraArquivoTXT::btnHistoricoClick()
+{
+    if (services_.showRunHistory)
+        services_.showRunHistory(this);
 }
 
 void TfrmGeraArquivoTXT::finishRun()

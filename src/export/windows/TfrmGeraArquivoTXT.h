@@ -37,6 +37,10 @@ struct ExportWindowServices {
     std::function<void(QWidget* parent, const QList<MultipleChequeOrder>& orders)> previewMultipleChequeOrders;
     std::function<void(QWidget* parent, const QString& path)> showFields;
     std::function<void(QWidget* parent, const FindingFix& fix)> correctFinding;
+    // The history of runs of the fiscal year.
+    std::function<void(QWidget* parent)> showRunHistory;
+    // Written in the month's package's manifest.
+    QString programVersion;
 };
 
 // The export window: the reference month, output folder, managing unit and
@@ -58,6 +62,10 @@ public:
     void btnVisualizarClick();
     void btnAbrirClick();
     void btnEntidadeClick();
+    // Writes the month's package of the last run; enabled after a run that
+    // wrote its 41 files.
+    void btnPacoteClick();
+    void btnHistoricoClick();
     // Opens the row's file in the text editor named in Vora.ini.
     void lstStatusDblClick(QTreeWidgetItem* item);
     // "Ver Campos": the selected row's file in the field viewer.
