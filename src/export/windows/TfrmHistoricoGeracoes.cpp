@@ -61,8 +61,9 @@ void TfrmHistoricoGeracoes::load()
 
 void TfrmHistoricoGeracoes::lstGeracoesSelectionChange()
 {
-    comparison_.reset();
     ui->lstArquivos->clear();
+    filesShown_.clear();
+    comparison_.reset();
     const QList<QTreeWidgetItem*> selected = ui->lstGeracoes->selectedItems();
     if (selected.size() != 2) {
         ui->lblComparacao->setText(kChooseTwo);
@@ -85,7 +86,14 @@ void TfrmHistoricoGeracoes::showComparison()
 {
     const RunComparison& runs = *comparison_;
     int changedFiles = 0;
-    for (const FileComparison& file : runs.files) {
+    // The files that differ first, then the others, each in file order.
+    filesShown_.clear();
+    for (const bool differs : {true, false})
+        for (const FileComparison& file : runs.files)
+            if ((file.state != FileComparison::State::Same) == differs)
+                filesShown_.append(&file);
+    for (const FileComparison* shown : filesShown_) {
+        const FileComparison& file = *shown;
         auto* item = new QTreeWidgetItem(ui->lstArquivos, {QString::number(file.number), file.name,
                                                            stateText(file, runs), count(file, file.added),
                                                            count(file, file.removed), count(file, file.changed)});
@@ -111,7 +119,7 @@ void TfrmHistoricoGeracoes::btnRegistrosClick()
     QTreeWidgetItem* item = ui->lstArquivos->currentItem();
     if (!comparison_ || !item)
         return;
-    const FileComparison& file = comparison_->files.at(ui->lstArquivos->indexOfTopLevelItem(item));
+    const FileComparison& file = *filesShown_.at(ui->lstArquivos->indexOfTopLevelItem(item));
     if (file.state == FileComparison::State::Same) {
         messages_.information(QStringLiteral("Atenção"), QStringLiteral("O arquivo %1 é igual nas duas gerações.").arg(file.name));
         return;

@@ -48,6 +48,8 @@ private:
     RecordsViewer viewRecords_;
     QList<RunRecord> runs_;
     std::optional<RunComparison> comparison_;
+    // The comparison's files in the order of the list.
+    QList<const FileComparison*> filesShown_;
 };
 
 } // namespace kvbzu
