@@ -58,7 +58,7 @@ protected:
 TEST_F(RunHistoryWindowTest, TwoRunsOfAMonthSelectedAreComparedAndOpenTheirRecords)
 {
     addRun(3, QTime(9, 0), "000000000005");
-    addRun(3, QTime(10, 0), "000000000007");
+    addRun(3, QTime(10, 0), "000000000012");
     addRun(4, QTime(11, 0), "000000000007");
     QList<int> viewed;
     TfrmHistoricoGeracoes window(history, messages, [&](QWidget*, const RunComparison&, const FileComparison& file) {
@@ -79,6 +79,18 @@ TEST_F(RunHistoryWindowTest, TwoRunsOfAMonthSelectedAreComparedAndOpenTheirRecor
     files->setCurrentItem(files->topLevelItem(0));
     window.findChild<QPushButton*>(QStringLiteral("btnRegistros"))->click();
     EXPECT_EQ(viewed, (QList<int>{41}));
+
+    // The changed record opens in the field viewer from its field row too.
+    QList<int> linesViewed;
+    TfrmDiferencaRegistros records(*window.comparison(), *window.comparison()->files.begin(),
+                                   [&](QWidget*, const RecordChange& change) { linesViewed.append(change.newLine); });
+    auto* recordList = records.findChild<QTreeWidget*>(QStringLiteral("lstRegistros"));
+    ASSERT_EQ(recordList->topLevelItemCount(), 1);
+    ASSERT_EQ(recordList->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(recordList->topLevelItem(0)->child(0)->text(2), QStringLiteral("2 CAMPO_01 (7-12)"));
+    recordList->setCurrentItem(recordList->topLevelItem(0)->child(0));
+    records.findChild<QPushButton*>(QStringLiteral("btnVerCampos"))->click();
+    EXPECT_EQ(linesViewed, (QList<int>{1}));
 
     selectRuns(window, {QStringLiteral("2"), QStringLiteral("3")});
     EXPECT_TRUE(label->text().contains(QStringLiteral("não são do mesmo mês")));

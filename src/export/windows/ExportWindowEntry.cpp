@@ -6,10 +6,8 @@
 #include "export/MultipleChequeOrdersReport.h"
 #include "export/ValidationLogReport.h"
 #include "export/windows/FindingWindows.h"
-#include "export/RunHistory.h"
-#include "export/windows/TfrmDiferencaRegistros.h"
+#include "export/windows/RunHistoryWindows.h"
 #include "export/windows/TfrmGeraArquivoTXT.h"
-#include "export/windows/TfrmHistoricoGeracoes.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
 #include "reports/windows/ReportPreview.h"
 #include "util/Error.h"
@@ -52,19 +50,7 @@ void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm, const QString& 
         };
         services.showFields = [&dm](QWidget* parent, const QString& path) { showFileFields(dm, parent, path); };
         services.correctFinding = [&dm](QWidget* parent, const FindingFix& fix) { openFindingFix(dm, parent, fix); };
-        services.showRunHistory = [&dm](QWidget* parent) {
-            try {
-                TfrmHistoricoGeracoes history(RunHistory::of(dm.installation()), dm.messages(),
-                                              [](QWidget* owner, const RunComparison& runs, const FileComparison& file) {
-                                                  TfrmDiferencaRegistros records(runs, file, owner);
-                                                  MostraComFundo(records);
-                                              },
-                                              parent);
-                MostraComFundo(history);
-            } catch (const Error& e) {
-                dm.messages().error(e.message());
-            }
-        };
+        services.showRunHistory = [&dm](QWidget* parent) { showRunHistory(dm, parent); };
         services.programVersion = programVersion;
         return new TfrmGeraArquivoTXT(dm, services);
     });

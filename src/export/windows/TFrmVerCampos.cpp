@@ -121,6 +121,13 @@ void TFrmVerCampos::btnLocalizarClick()
     tell(QStringLiteral("Ocorrência %1 de %2.").arg(next + 1).arg(places.size()));
 }
 
+void TFrmVerCampos::goToLine(int line)
+{
+    ui->spLinha->setValue(line);
+    ui->spPosicao->setValue(1);
+    btnIrClick();
+}
+
 void TFrmVerCampos::btnIrClick()
 {
     const int line = ui->spLinha->value();

@@ -28,6 +28,10 @@ public:
     // The record and field selected now (field -1: none).
     std::optional<FieldPlace> currentPlace() const;
 
+    // Selects the record of line `line` (from 1) at its first field, as
+    // "Ir" does.
+    void goToLine(int line);
+
     void btnLocalizarClick();
     void btnIrClick();
     void btnProximaMarcaClick();

@@ -37,8 +37,10 @@ QString kindText(RecordChange::Kind kind)
 
 } // namespace
 
-TfrmDiferencaRegistros::TfrmDiferencaRegistros(const RunComparison& runs, const FileComparison& file, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmDiferencaRegistros>())
+TfrmDiferencaRegistros::TfrmDiferencaRegistros(const RunComparison& runs, const FileComparison& file,
+                                               FieldsViewer viewFields, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDiferencaRegistros>()), changes_(file.records),
+      viewFields_(std::move(viewFields))
 {
     ui->setupUi(this);
     ui->lblTitulo->setText(QStringLiteral("%1 – geração %2 → geração %3: %4 incluído(s), %5 excluído(s), %6 alterado(s)")
@@ -50,7 +52,7 @@ TfrmDiferencaRegistros::TfrmDiferencaRegistros(const RunComparison& runs, const 
                                .arg(file.changed));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const RecordLayout& layout = exportFileLayout(file.number);
-    for (const RecordChange& change : file.records) {
+    for (const RecordChange& change : changes_) {
         auto* item = new QTreeWidgetItem(ui->lstRegistros, {kindText(change.kind), lineText(change)});
         if (change.kind != RecordChange::Kind::Changed) {
             item->setText(ColAntes, change.oldRecord);
@@ -79,9 +81,30 @@ TfrmDiferencaRegistros::TfrmDiferencaRegistros(const RunComparison& runs, const 
     }
     ui->lstRegistros->expandAll();
     ui->lstRegistros->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->btnVerCampos->setEnabled(false);
+    ui->btnVerCampos->setVisible(static_cast<bool>(viewFields_));
+    connect(ui->lstRegistros, &QTreeWidget::currentItemChanged, this,
+            [this] { ui->btnVerCampos->setEnabled(selectedChange() != nullptr); });
+    connect(ui->lstRegistros, &QTreeWidget::itemDoubleClicked, this, [this] { btnVerCamposClick(); });
+    connect(ui->btnVerCampos, &QPushButton::clicked, this, [this] { btnVerCamposClick(); });
     connect(ui->btnVoltar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmDiferencaRegistros::~TfrmDiferencaRegistros() = default;
+
+const RecordChange* TfrmDiferencaRegistros::selectedChange() const
+{
+    QTreeWidgetItem* item = ui->lstRegistros->currentItem();
+    if (item && item->parent())
+        item = item->parent();
+    const int row = item ? ui->lstRegistros->indexOfTopLevelItem(item) : -1;
+    return row >= 0 && row < changes_.size() ? &changes_.at(row) : nullptr;
+}
+
+void TfrmDiferencaRegistros::btnVerCamposClick()
+{
+    if (const RecordChange* change = selectedChange(); change && viewFields_)
+        viewFields_(this, *change);
+}
 
 } // namespace kvbzu
