@@ -194,9 +194,9 @@ TEST_F(ExportCommandTest, PackageOptionWritesTheMonthsPackageBesideTheFiles)
 {
     const QString out = install() + QStringLiteral("/pacote/");
     QDir().mkpath(out);
-    const CommandResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
-                                                QStringLiteral("1"), QStringLiteral("--month"), QStringLiteral("02"),
-                                                QStringLiteral("--out"), out, QStringLiteral("--package")});
+    const test::CliResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
+                                                  QStringLiteral("1"), QStringLiteral("--month"), QStringLiteral("02"),
+                                                  QStringLiteral("--out"), out, QStringLiteral("--package")});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList zips = QDir(out).entryList({QStringLiteral("*.zip")}, QDir::Files);
     ASSERT_EQ(zips.size(), 1);

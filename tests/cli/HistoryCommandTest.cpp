@@ -1,13 +1,12 @@
+#include "cli/CliRun.h"
 #include "export/ExportFiles.h"
 #include "export/MonthPackage.h"
 #include "export/RunHistory.h"
 #include "support/TestDatabase.h"
 #include "util/ZipArchive.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -15,23 +14,10 @@ using namespace kvbzu;
 
 namespace {
 
-struct CommandResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CommandResult cli(const QStringList& arguments)
+// kvbzu-cli with the command as the first argument.
+test::CliResult cli(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"), arguments);
-    CommandResult result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return test::runCli(arguments.first(), arguments.mid(1));
 }
 
 // An installation whose history holds two runs of March by "ana": the
@@ -80,7 +66,7 @@ protected:
 
 TEST_F(HistoryCommandTest, HistoryListsTheRunsAndDiffShowsTheChangedRecord)
 {
-    const CommandResult history = cli(QStringList{QStringLiteral("history")} + install());
+    const test::CliResult history = cli(QStringList{QStringLiteral("history")} + install());
     ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
     const QStringList lines = history.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
@@ -89,7 +75,7 @@ TEST_F(HistoryCommandTest, HistoryListsTheRunsAndDiffShowsTheChangedRecord)
     EXPECT_EQ(cli(QStringList{QStringLiteral("history"), QStringLiteral("--month"), QStringLiteral("4")} + install()).out,
               QString());
 
-    const CommandResult diff =
+    const test::CliResult diff =
         cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("--records")} + install());
     EXPECT_EQ(diff.exitCode, 1) << diff.err.toStdString();
     EXPECT_EQ(diff.out.split(u'\n').mid(1, 4),
@@ -97,7 +83,7 @@ TEST_F(HistoryCommandTest, HistoryListsTheRunsAndDiffShowsTheChangedRecord)
                            QStringLiteral("  ~ linha 1 -> 1 (campos 2)"), QStringLiteral("    antes:  000000000005"),
                            QStringLiteral("    depois: 000000000007")}));
     EXPECT_EQ(cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("2")} + install()).exitCode, 0);
-    const CommandResult missing = cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("9")} + install());
+    const test::CliResult missing = cli(QStringList{QStringLiteral("diff"), QStringLiteral("2"), QStringLiteral("9")} + install());
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Geração 9 não encontrada no histórico."))) << missing.err.toStdString();
     EXPECT_EQ(cli(QStringList{QStringLiteral("diff"), QStringLiteral("2")} + install()).exitCode, 64);
@@ -105,7 +91,7 @@ TEST_F(HistoryCommandTest, HistoryListsTheRunsAndDiffShowsTheChangedRecord)
 
 TEST_F(HistoryCommandTest, PackageOfAFolderCarriesItsRunAndVerifies)
 {
-    const CommandResult package =
+    const test::CliResult package =
         cli(QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("03")} + install());
     ASSERT_EQ(package.exitCode, 0) << package.err.toStdString() << package.out.toStdString();
     const QString zipPath = out + prefix + QStringLiteral("Pacote.zip");
@@ -114,7 +100,7 @@ TEST_F(HistoryCommandTest, PackageOfAFolderCarriesItsRunAndVerifies)
     EXPECT_TRUE(ZipReader(zipPath).contains(QStringLiteral("LOG_ERROS.XML")));
     EXPECT_TRUE(cli(QStringList{QStringLiteral("history")} + install()).out.contains(QStringLiteral(";201001032011Pacote.zip;")));
 
-    const CommandResult verified = cli({QStringLiteral("package"), QStringLiteral("--verify"), zipPath});
+    const test::CliResult verified = cli({QStringLiteral("package"), QStringLiteral("--verify"), zipPath});
     EXPECT_EQ(verified.exitCode, 0);
     EXPECT_EQ(verified.out, QStringLiteral("Pacote confere com o manifesto: 41 arquivos.\n"));
 
@@ -131,7 +117,7 @@ TEST_F(HistoryCommandTest, PackageOfAFolderCarriesItsRunAndVerifies)
             tampered.add(e.key(), e.value());
         tampered.commit();
     }
-    const CommandResult mismatch = cli({QStringLiteral("package"), QStringLiteral("--verify"), zipPath});
+    const test::CliResult mismatch = cli({QStringLiteral("package"), QStringLiteral("--verify"), zipPath});
     EXPECT_EQ(mismatch.exitCode, 1);
     EXPECT_TRUE(mismatch.out.startsWith(prefix + QStringLiteral("Gestor.txt: conteúdo diferente do manifesto (SHA-256)")));
 
