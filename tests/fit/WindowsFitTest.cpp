@@ -6,6 +6,8 @@
 #include "shell/windows/TfrmOpenDiretorio.h"
 #include "shell/windows/Tfrmaguarde.h"
 #include "db/Tdm.h"
+#include "export/windows/TfrmDiferencaRegistros.h"
+#include "export/windows/TfrmHistoricoGeracoes.h"
 #include "fit/WindowFit.h"
 #include "mappings/windows/TFLista.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"
@@ -148,6 +150,9 @@ TEST_F(WindowsFitTest, SecondaryWindowsFitTheScreen)
         {"TFrmPesqAgentePublico", [this] { return new TFrmPesqAgentePublico(dm); }},
         {"TFrmPesqUnidadeOrc", [this] { return new TFrmPesqUnidadeOrc(dm); }},
         {"TFrmPesquisaVinculo", [this] { return new TFrmPesquisaVinculo(dm); }},
+        {"TfrmHistoricoGeracoes",
+         [this] { return new TfrmHistoricoGeracoes(RunHistory::of(db.installation()), messages, {}); }},
+        {"TfrmDiferencaRegistros", [] { return new TfrmDiferencaRegistros(RunComparison(), FileComparison{41}); }},
     };
     for (const auto& [name, create] : windows) {
         SCOPED_TRACE(name);
