@@ -4,6 +4,11 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace kvbzu {
 
 namespace {
@@ -124,6 +129,11 @@ QString workstationUser()
         if (!user.isEmpty())
             return user;
     }
+#ifdef Q_OS_UNIX
+    // A process started without a login environment (a service, a script).
+    if (const passwd* entry = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+#endif
     return QString();
 }
 
