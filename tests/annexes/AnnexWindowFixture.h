@@ -1,10 +1,16 @@
 #pragma once
 
 #include "annexes/FinancialStatementFixture.h"
+#include "annexes/windows/AnnexActions.h"
+#include "annexes/windows/TfrmAnexosKVB.h"
 #include "app/ModalDriver.h"
 #include "db/ClientDataset.h"
 
+#include <QComboBox>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +70,24 @@ inline void fillDestinations(TestDatabase& db)
     for (const QString& statement : statements)
         db.sql(statement);
 }
+
+// The selection window on a data module, its entries connected as the
+// program connects them, its previews recorded, March chosen.
+struct RecordingSelection {
+    explicit RecordingSelection(Tdm& dm)
+    {
+        AnnexWindowServices services;
+        services.preview = [this](QWidget*, const ReportDocument& document) { previews.push_back(document); };
+        window = std::make_unique<TfrmAnexosKVB>(dm, services);
+        connectAnnexActions(*window, memory);
+        window->FormShow();
+        window->CBMES()->setCurrentIndex(2);
+    }
+
+    std::vector<ReportDocument> previews;
+    AnnexMemory memory;
+    std::unique_ptr<TfrmAnexosKVB> window;
+};
 
 template <class T> T* child(const QWidget* window, const char* name)
 {

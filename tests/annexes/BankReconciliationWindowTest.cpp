@@ -1,8 +1,6 @@
 #include "annexes/AnnexWindowFixture.h"
-#include "annexes/windows/AnnexActions.h"
 #include "annexes/windows/TFrmpesqconta.h"
 #include "annexes/windows/TfrmAnexo_I_Novo.h"
-#include "annexes/windows/TfrmAnexosKVB.h"
 #include "app/ModalDriver.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"
 #include "reports/ReportPages.h"
@@ -47,14 +45,9 @@ protected:
 
 TEST_F(BankReconciliationWindowTest, EntryOpensTheWindowAndPreviewsTheAccountsAsked)
 {
-    std::vector<ReportDocument> previews;
-    AnnexWindowServices services;
-    services.preview = [&previews](QWidget*, const ReportDocument& document) { previews.push_back(document); };
-    AnnexMemory memory;
-    TfrmAnexosKVB selection(run.dm, services);
-    connectAnnexActions(selection, memory);
-    selection.FormShow();
-    selection.CBMES()->setCurrentIndex(2);
+    test::RecordingSelection recorded(run.dm);
+    TfrmAnexosKVB& selection = *recorded.window;
+    const std::vector<ReportDocument>& previews = recorded.previews;
     selection.cboEnt()->setCurrentIndex(1);
 
     QString heading;

@@ -1,8 +1,6 @@
 #include "annexes/AnnexWindowFixture.h"
-#include "annexes/windows/AnnexActions.h"
 #include "annexes/windows/TFAnexo_II_Novo.h"
 #include "annexes/windows/TFrmPesqDestino.h"
-#include "annexes/windows/TfrmAnexosKVB.h"
 #include "reports/ReportPages.h"
 
 #include <QComboBox>
@@ -54,14 +52,9 @@ protected:
 
 TEST_F(StockFlowWindowTest, EntryOpensTheWindowWhoseMonthAndUnitDecideTheData)
 {
-    std::vector<ReportDocument> previews;
-    AnnexWindowServices services;
-    services.preview = [&previews](QWidget*, const ReportDocument& document) { previews.push_back(document); };
-    AnnexMemory memory;
-    TfrmAnexosKVB selection(run.dm, services);
-    connectAnnexActions(selection, memory);
-    selection.FormShow();
-    selection.CBMES()->setCurrentIndex(2);
+    test::RecordingSelection recorded(run.dm);
+    TfrmAnexosKVB& selection = *recorded.window;
+    const std::vector<ReportDocument>& previews = recorded.previews;
 
     QString caption, month, name;
     bool unitBoxHidden = false;
@@ -69,10 +62,12 @@ TEST_F(StockFlowWindowTest, EntryOpensTheWindowWhoseMonthAndUnitDecideTheData)
         caption = window->windowTitle();
         auto* months = child<QComboBox>(window, "cbMes");
         month = months->currentText();
-        // A code typed with fewer digits is the nine-digit code it ends.
+        // A code typed with fewer digits is the nine-digit code it ends,
+        // looked up when Enter moves on.
         auto* code = child<QLineEdit>(window, "EditCodDestino");
-        code->setText(QStringLiteral("12"));
-        window->EditCodDestinoExit();
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("12"));
+        QTest::keyClick(code, Qt::Key_Return);
         EXPECT_EQ(code->text(), u"000000012");
         name = child<QLineEdit>(window, "EditDestino")->text();
         child<QPushButton>(window, "BitImprimir")->click();

@@ -8,6 +8,7 @@
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
 #include "registers/windows/FieldKeyNavigation.h"
+#include "util/windows/FocusLeave.h"
 
 #include "ui_TFAnexo_II_Novo.h"
 
@@ -51,13 +52,8 @@ bool TFAnexo_II_Novo::eventFilter(QObject* watched, QEvent* event)
             BtnCoDestinoClick();
             return true;
         }
-        // Leaving for another control of the window looks the code up; a
-        // message box or the search taking the focus does not.
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                EditCodDestinoExit();
-        }
+        if (leavesForAnotherControl(event))
+            EditCodDestinoExit();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "registers/Guarded.h"
 #include "registers/windows/ListGrid.h"
 #include "reports/engine/MoneyFormat.h"
+#include "util/windows/FocusLeave.h"
 
 #include "ui_TFrmpesqconta.h"
 
@@ -171,17 +172,10 @@ bool TFrmpesqconta::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // Leaving a link field for another control of the window checks it; a
-    // message box or the link search taking the focus does not.
-    if (event->type() == QEvent::FocusOut && (watched == ui->edVingrupo || watched == ui->edVinCodigo)) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == ui->edVingrupo)
-                edVingrupoExit();
-            else
-                edVinCodigoExit();
-        }
-    }
+    if (watched == ui->edVingrupo && leavesForAnotherControl(event))
+        edVingrupoExit();
+    else if (watched == ui->edVinCodigo && leavesForAnotherControl(event))
+        edVinCodigoExit();
     return QDialog::eventFilter(watched, event);
 }
 

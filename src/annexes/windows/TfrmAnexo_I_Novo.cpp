@@ -7,10 +7,10 @@
 #include "shell/windows/TDMImg.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
+#include "util/windows/FocusLeave.h"
 
 #include "ui_TfrmAnexo_I_Novo.h"
 
-#include <QFocusEvent>
 
 namespace kvbzu {
 
@@ -37,13 +37,8 @@ TfrmAnexo_I_Novo::~TfrmAnexo_I_Novo() = default;
 
 bool TfrmAnexo_I_Novo::eventFilter(QObject* watched, QEvent* event)
 {
-    // Leaving "Conta" for another control of the window checks the account;
-    // a message box or the search taking the focus does not.
-    if (watched == ui->edConta && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            edContaExit();
-    }
+    if (watched == ui->edConta && leavesForAnotherControl(event))
+        edContaExit();
     return QDialog::eventFilter(watched, event);
 }
 
