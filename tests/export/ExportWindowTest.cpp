@@ -110,6 +110,18 @@ TEST_F(ExportWindowTest, PackageFollowsARunThatWroteItsFiles)
     EXPECT_TRUE(MonthPackage::verify(zipPath).ok());
     EXPECT_EQ(RunHistory::of(db.installation()).read().runs.value(0).package, QStringLiteral("201001032011Pacote.zip"));
 
+    // The history names the user the program was started for.
+    ExportWindowServices startedFor;
+    startedFor.userName = QStringLiteral("ana");
+    TfrmGeraArquivoTXT started(dm, startedFor);
+    started.show();
+    started.findChild<QComboBox*>(QStringLiteral("cboMesMORVEX"))->setCurrentIndex(2);
+    started.findChild<QLineEdit*>(QStringLiteral("edEmpresa"))->setText(QStringLiteral("1"));
+    started.findChild<QLineEdit*>(QStringLiteral("edUnidade"))->setText(QStringLiteral("201001"));
+    started.findChild<QLineEdit*>(QStringLiteral("edCaminho"))->setText(out);
+    started.findChild<QPushButton*>(QStringLiteral("btnGeraArq"))->click();
+    EXPECT_EQ(RunHistory::of(db.installation()).read().runs.value(1).user, QStringLiteral("ana"));
+
     // A run that the checks stopped leaves nothing to package.
     child<QLineEdit>("edEmpresa")->clear();
     child<QPushButton>("btnGeraArq")->click();

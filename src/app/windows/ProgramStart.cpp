@@ -28,7 +28,7 @@ std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& us
     // The windows of the registers, mappings, export and annexes are
     // connected here, each to its entry, as they join the program.
     auto mainWindow = std::make_unique<TFrmPrincipalZU2010>(dm, userName);
-    connectExportWindow(*mainWindow, dm, programVersion());
+    connectExportWindow(*mainWindow, dm, programVersion(), userName);
     connectRegisterWindows(*mainWindow, dm);
     connectRelationshipWindows(*mainWindow, dm);
     connectAnnexWindow(*mainWindow, dm);

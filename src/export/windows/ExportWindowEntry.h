@@ -8,7 +8,10 @@ class MainWindowEntries;
 class Tdm;
 
 // Connects the export window to the main window's "Gerar Arquivos".
-// `programVersion` goes into the manifest of the month's package.
-void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm, const QString& programVersion);
+// `programVersion` goes into the manifest of the month's package;
+// `userName`, the user the program was started for, names who ran each
+// export in the run history.
+void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm, const QString& programVersion,
+                         const QString& userName);
 
 } // namespace kvbzu

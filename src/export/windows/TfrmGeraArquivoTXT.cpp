@@ -75,6 +75,8 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
     for (std::size_t code = 0; code < statusImages_.size(); ++code)
         statusImages_[code] = drawStatusImage(static_cast<int>(code));
     ui->setupUi(this);
+    if (!services_.userName.isEmpty())
+        run_.setUser(services_.userName);
 
     ui->cboMesMORVEX->setPlaceholderText(QStringLiteral(" <Escolha o Mês>"));
     ui->cboMesMORVEX->addItems(kMonths);

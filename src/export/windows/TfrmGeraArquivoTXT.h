@@ -41,6 +41,9 @@ struct ExportWindowServices {
     std::function<void(QWidget* parent)> showRunHistory;
     // Written in the month's package's manifest.
     QString programVersion;
+    // Who runs the exports, as the run history names them; empty: the
+    // workstation's login name.
+    QString userName;
 };
 
 // The export window: the reference month, output folder, managing unit and
