@@ -1,3 +1,7 @@
+#include "annexes/windows/TFAnexo_II_Novo.h"
+#include "annexes/windows/TFrmPesqDestino.h"
+#include "annexes/windows/TFrmpesqconta.h"
+#include "annexes/windows/TfrmAnexo_I_Novo.h"
 #include "app/ModalDriver.h"
 #include "app/windows/PackageInformationWindow.h"
 #include "app/windows/ProgramStart.h"
@@ -64,6 +68,7 @@ protected:
     test::TestDatabase db;
     test::RecordingMessageService messages;
     Tdm dm{db.installation(), messages, [] {}};
+    QString account; // the bank account search's last choice
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 };
 
@@ -150,6 +155,11 @@ TEST_F(WindowsFitTest, SecondaryWindowsFitTheScreen)
         {"TFrmPesqAgentePublico", [this] { return new TFrmPesqAgentePublico(dm); }},
         {"TFrmPesqUnidadeOrc", [this] { return new TFrmPesqUnidadeOrc(dm); }},
         {"TFrmPesquisaVinculo", [this] { return new TFrmPesquisaVinculo(dm); }},
+        {"TfrmAnexo_I_Novo", [this] { return new TfrmAnexo_I_Novo(dm, QStringLiteral("00"), account, {}); }},
+        {"TFrmpesqconta", [this] { return new TFrmpesqconta(dm, QStringLiteral("00"), account); }},
+        {"TFAnexo_II_Novo",
+         [this] { return new TFAnexo_II_Novo(dm, AnnexSelection::forMonth(3, db.year()), {}); }},
+        {"TFrmPesqDestino", [this] { return new TFrmPesqDestino(dm); }},
         {"TfrmHistoricoGeracoes",
          [this] { return new TfrmHistoricoGeracoes(RunHistory::of(db.installation()), messages, {}); }},
         {"TfrmDiferencaRegistros", [] { return new TfrmDiferencaRegistros(RunComparison(), FileComparison{41}); }},
