@@ -2,6 +2,7 @@
 // an installation, timed, against the same statements run on the database
 // alone with their rows read and discarded; and the export's peak memory.
 
+#include "FileTimes.h"
 #include "IsqlScript.h"
 #include "PeakMemory.h"
 #include "RecordedStatements.h"
@@ -16,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -45,10 +47,10 @@ void print(const QString& line)
 }
 
 // One export run; raises kvbzu::Error when it does not write its files.
-void exportOnce(Tdm& dm, UnattendedMessages& messages, const ExportSettings& settings, const QString& fiscalYear)
+void exportOnce(Tdm& dm, UnattendedMessages& messages, const ExportSettings& settings, const QString& fiscalYear,
+                ExportObserver& observer)
 {
-    ExportObserver quiet;
-    ExportRun run(dm, messages, quiet);
+    ExportRun run(dm, messages, observer);
     const ExportRun::Outcome outcome = run.run(settings, fiscalYear);
     if (outcome != ExportRun::Outcome::Written && outcome != ExportRun::Outcome::WrittenWithFindings)
         throw Error(QStringLiteral("the export did not write its files: %1 %2").arg(run.failure(), messages.last));
@@ -84,7 +86,10 @@ int main(int argc, char* argv[])
         QStringLiteral("after the warm-up, write its statements as a script for isql-fb to FILE, print the "
                        "database's location and stop"),
         QStringLiteral("FILE"));
-    parser.addOptions({install, month, entity, repeat, isqlScriptFile});
+    const QCommandLineOption filesOnly(
+        QStringLiteral("files-only"),
+        QStringLiteral("time the export's files only: no statements recorded, no queries run alone"));
+    parser.addOptions({install, month, entity, repeat, isqlScriptFile, filesOnly});
     parser.addHelpOption();
     parser.process(app);
     if (!parser.isSet(install)) {
@@ -115,8 +120,11 @@ int main(int argc, char* argv[])
         // A first run records the statements and warms the database's cache
         // for both sides alike.
         RecordedStatements statements;
-        dm.setStatementTrace(&statements);
-        exportOnce(dm, messages, settings, fiscalYear);
+        const bool replaying = !parser.isSet(filesOnly);
+        if (replaying)
+            dm.setStatementTrace(&statements);
+        FileTimes fileTimes;
+        exportOnce(dm, messages, settings, fiscalYear, fileTimes);
         dm.setStatementTrace(nullptr);
 
         if (parser.isSet(isqlScriptFile)) {
@@ -132,15 +140,28 @@ int main(int argc, char* argv[])
         qint64 exportPeak = 0;
         qint64 queriesPeak = 0;
         qint64 rows = 0;
+        // Each file's best time over the timed runs, by file number.
+        QMap<int, FileTimes::Entry> bestFiles;
         const qint64 residentBefore = PeakMemory::currentKiB();
         for (int i = 0; i < repeats; ++i) {
             PeakMemory::reset();
             QElapsedTimer timer;
             timer.start();
-            exportOnce(dm, messages, settings, fiscalYear);
+            fileTimes.clear();
+            exportOnce(dm, messages, settings, fiscalYear, fileTimes);
             const qint64 exportMs = timer.elapsed();
+            for (const FileTimes::Entry& file : fileTimes.entries()) {
+                auto best = bestFiles.find(file.number);
+                if (best == bestFiles.end() || file.microseconds < best->microseconds)
+                    bestFiles.insert(file.number, file);
+            }
             exportPeak = std::max(exportPeak, PeakMemory::peakKiB());
 
+            if (!replaying) {
+                bestExport = bestExport < 0 ? exportMs : std::min(bestExport, exportMs);
+                print(QStringLiteral("run %1: export %2").arg(i + 1).arg(seconds(exportMs)));
+                continue;
+            }
             PeakMemory::reset();
             timer.restart();
             rows = statements.replay(dm);
@@ -150,7 +171,19 @@ int main(int argc, char* argv[])
             bestQueries = bestQueries < 0 ? queriesMs : std::min(bestQueries, queriesMs);
             print(QStringLiteral("run %1: export %2, queries alone %3").arg(i + 1).arg(seconds(exportMs), seconds(queriesMs)));
         }
+        print(QStringLiteral("file  records  best time (ms)  name"));
+        for (const FileTimes::Entry& file : bestFiles)
+            print(QStringLiteral("%1 %2 %3  %4")
+                      .arg(file.number, 4)
+                      .arg(file.records, 8)
+                      .arg(file.microseconds / 1000.0, 15, 'f', 1)
+                      .arg(file.name));
         print(QStringLiteral("installation      %1").arg(parser.value(install)));
+        if (!replaying) {
+            print(QStringLiteral("export            %1 (best of %2)").arg(seconds(bestExport)).arg(repeats));
+            print(QStringLiteral("peak memory       export %1").arg(mebibytes(exportPeak)));
+            return 0;
+        }
         print(QStringLiteral("statements        %1 (%2 rows read)").arg(statements.size()).arg(rows));
         print(QStringLiteral("export            %1 (best of %2)").arg(seconds(bestExport)).arg(repeats));
         print(QStringLiteral("queries alone     %1 (best of %2)").arg(seconds(bestQueries)).arg(repeats));

@@ -160,8 +160,10 @@ CREATE TABLE RATEIO_PAGAMENTO (
 );
 
 /* Payment splits are read by payment date (the month's checks and files),
-   by commitment (retentions of carry-overs) and by payment order. */
+   by commitment (retentions of carry-overs), by payment order and by
+   commitment number and parcel (the amount paid of each parcel). */
 CREATE INDEX IX_RATEIO_PAGAMENTO_DTLAN ON RATEIO_PAGAMENTO (DTLAN);
 CREATE INDEX IX_RATEIO_PAGAMENTO_PKEMP ON RATEIO_PAGAMENTO (PKEMP);
 CREATE INDEX IX_RATEIO_PAGAMENTO_ORDPG ON RATEIO_PAGAMENTO (ORDPG);
+CREATE INDEX IX_RATEIO_PAGAMENTO_NEMPG ON RATEIO_PAGAMENTO (NEMPG, NUMSUB);
 CREATE INDEX IX_ORDPAG_DTPAG ON ORDPAG (DTPAG);
