@@ -191,13 +191,20 @@ TEST_F(ExportWindowTest, DoubleClickOpensTheWrittenFileInTheEditor)
     const auto row = [list](const char* name) {
         return list->findItems(QStringLiteral("201001032011") + QString::fromLatin1(name), Qt::MatchExactly).value(0);
     };
+    // What the editor was given, once it wrote it: the file may exist a
+    // moment before its text is in it.
     const auto openedFile = [&](int waitMs) {
         QElapsedTimer timer;
         timer.start();
-        while (!QFile::exists(opened) && timer.elapsed() < waitMs)
-            QThread::msleep(20);
-        QFile file(opened);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        QString text;
+        do {
+            QFile file(opened);
+            if (file.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(file.readAll());
+            if (text.isEmpty())
+                QThread::msleep(20);
+        } while (text.isEmpty() && timer.elapsed() < waitMs);
+        return text;
     };
 
     window.lstStatusDblClick(row("AgentePolitico.txt"));
