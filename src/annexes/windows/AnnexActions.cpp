@@ -86,13 +86,7 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         TFrmAnexo_III_Novo options([&w](int option) {
             AnnexOptions chosen;
             chosen.option = option;
-            try {
-                previewAnnex(w, *findAnnex(QStringLiteral("III")), chosen, true);
-            } catch (const AnnexStopped& stopped) {
-                w.dm().messages().show(stopped.userMessage());
-            } catch (const Error& error) {
-                w.dm().messages().error(error.message());
-            }
+            previewReportingErrors(w, QStringLiteral("III"), chosen);
         }, &w);
         MostraComFundo(options);
     });
