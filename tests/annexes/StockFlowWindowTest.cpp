@@ -64,8 +64,17 @@ TEST_F(StockFlowWindowTest, EntryOpensTheWindowWhoseMonthAndUnitDecideTheData)
         month = months->currentText();
         // A code typed with fewer digits is the nine-digit code it ends,
         // looked up when Enter moves on.
+        // The code is looked up when the focus leaves it: the field must
+        // hold the focus of the active window first (activation gives the
+        // focus to the window's first control when it comes late).
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         auto* code = child<QLineEdit>(window, "EditCodDestino");
-        code->setFocus();
+        for (int i = 0; i < 100 && !code->hasFocus(); ++i) {
+            code->setFocus();
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(code->hasFocus());
         QTest::keyClicks(code, QStringLiteral("12"));
         QTest::keyClick(code, Qt::Key_Return);
         EXPECT_EQ(code->text(), u"000000012");
