@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
+#include "annexes/BoundQuery.h"
 #include "annexes/AnnexLinkLine.h"
 #include "annexes/AnnexMoney.h"
 #include "db/DatabaseError.h"
@@ -12,16 +13,6 @@
 namespace kvbzu {
 
 namespace {
-
-QSqlQuery run(Tdm& dm, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q = dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm.exec(q);
-    return q;
-}
 
 // The account conditions: link, cash accounts only for option 1, entity.
 QString accountConditions(const AnnexContext& context, QVariantList& values)
@@ -44,7 +35,7 @@ AnnexMoney balance(const AnnexContext& context, const QString& comparison, const
                                  "LEFT JOIN DESCON C ON C.CONTA = O.CONTA WHERE O.DTLAN %1 ?")
                       .arg(comparison);
     sql += accountConditions(context, values);
-    QSqlQuery q = run(context.dm, sql, values);
+    QSqlQuery q = runBound(context.dm, sql, values);
     return fetchRow(q) ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
 }
 
@@ -71,7 +62,7 @@ AnnexData computeAnnexVII(const AnnexContext& context)
         "WHERE O.DTLAN BETWEEN ? AND ? AND (O.CREDI <> 0 OR O.DEBIT <> 0)");
     sql += accountConditions(context, values);
     sql += QStringLiteral(" ORDER BY 1, 8, 2, 3, 4");
-    QSqlQuery q = run(context.dm, sql, values);
+    QSqlQuery q = runBound(context.dm, sql, values);
 
     // Operation numbers start at 1 on every run.
     AnnexMoney running = previous;

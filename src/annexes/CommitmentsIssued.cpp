@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
+#include "annexes/BoundQuery.h"
 #include "annexes/AnnexLinkLine.h"
 #include "annexes/AnnexMoney.h"
 #include "db/DatabaseError.h"
@@ -14,20 +15,10 @@ namespace kvbzu {
 
 namespace {
 
-QSqlQuery run(Tdm& dm, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q = dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm.exec(q);
-    return q;
-}
-
 // What each commitment was paid in the month, by PKEMP.
 QHash<int, AnnexMoney> paymentsOfMonth(Tdm& dm, int month)
 {
-    QSqlQuery q = run(dm,
+    QSqlQuery q = runBound(dm,
                       QStringLiteral("SELECT VIEWVAPAG.PKEMP, COALESCE(SUM(VIEWVAPAG.VAPAG), 0) AS VAPAG FROM VIEWVAPAG "
                                      "WHERE EXTRACT(MONTH FROM VIEWVAPAG.DTPAG) = ? GROUP BY VIEWVAPAG.PKEMP"),
                       {month});
@@ -68,7 +59,7 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
         values << selection.CodEmp.toInt();
     }
     sql += QStringLiteral(" ORDER BY DESPES.NEMPG");
-    QSqlQuery q = run(context.dm, sql, values);
+    QSqlQuery q = runBound(context.dm, sql, values);
 
     AnnexMoney committed, paidTotal, toPay;
     while (fetchRow(q)) {

@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
+#include "annexes/BoundQuery.h"
 #include "annexes/AnnexMoney.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
@@ -11,16 +12,6 @@
 namespace kvbzu {
 
 namespace {
-
-QSqlQuery run(Tdm& dm, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q = dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm.exec(q);
-    return q;
-}
 
 // The month from its first day, also in January.
 QDate firstDay(const AnnexSelection& selection)
@@ -78,7 +69,7 @@ AnnexData computeAnnexIX(const AnnexContext& context)
         values << selection.CodEmp.toInt();
     }
     sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 5");
-    QSqlQuery q = run(context.dm, sql, values);
+    QSqlQuery q = runBound(context.dm, sql, values);
 
     AnnexMoney paid, discounts;
     while (fetchRow(q)) {
@@ -106,7 +97,7 @@ AnnexData computeAnnexIX(const AnnexContext& context)
 
 bool hasUnapportionedPayments(Tdm& dm, const AnnexSelection& selection)
 {
-    QSqlQuery q = run(dm,
+    QSqlQuery q = runBound(dm,
                       QStringLiteral("SELECT DS.PKEMP FROM DESSUB DS INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP "
                                      "WHERE NOT EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO RP WHERE RP.PKEMP = DS.PKEMP "
                                      "AND RP.NUMSUB = DS.NUMSUB) AND DS.DTPAG >= ? AND DS.DTPAG <= ?"),

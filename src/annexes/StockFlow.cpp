@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
+#include "annexes/BoundQuery.h"
 #include "annexes/AnnexMoney.h"
 #include "annexes/AnnexStopped.h"
 #include "db/Tdm.h"
@@ -22,16 +23,6 @@ struct Filter {
     QString sql;
     QVariantList values;
 };
-
-QSqlQuery run(Tdm& dm, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q = dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm.exec(q);
-    return q;
-}
 
 // Value in divided by quantity in, to four decimals, rounded half away from
 // zero.
@@ -73,7 +64,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
     const QString code = context.options.destination.trimmed();
     if (!context.options.byEntity && !code.isEmpty()) {
         const QString destination = nineDigitDestination(code);
-        QSqlQuery unit = run(context.dm, QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"),
+        QSqlQuery unit = runBound(context.dm, QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"),
                              {destination});
         if (!unit.next())
             throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
@@ -94,7 +85,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
     const QDate end(year, monthNumber, start.daysInMonth());
 
     QHash<QString, std::pair<AnnexMoney, AnnexMoney>> previous;
-    QSqlQuery before = run(context.dm,
+    QSqlQuery before = runBound(context.dm,
                            QStringLiteral("SELECT I.CADPRO, SUM(I.QUAN1) QTDE, SUM(I.QUAN2) QTDS") + kFrom
                                + QStringLiteral("WHERE (R.DATAE < ? OR R.DTPAG < ?)") + filter.sql
                                + QStringLiteral(" GROUP BY I.CADPRO ORDER BY I.CADPRO"),
@@ -103,7 +94,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
         previous.insert(before.value(0).toString(),
                         {AnnexMoney::fromVariant(before.value(1)), AnnexMoney::fromVariant(before.value(2))});
 
-    QSqlQuery month = run(
+    QSqlQuery month = runBound(
         context.dm,
         QStringLiteral("SELECT I.CADPRO, E.DISC1, E.UNID1, I.CODCCUSTO DESTINO, CENTROCUSTO.DESCR DESTI, "
                        "SUM(I.QUAN1) QUAN1, SUM(I.QUAN2) QUAN2, SUM(I.VATO1) VATO1")
