@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config
+  # compiler cache: rebuilds of unchanged files and several checkouts share it
+  ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   # the month's package and the run history's copies of the files (zip)
