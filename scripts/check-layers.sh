@@ -7,7 +7,7 @@
 # windows.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-layers="util config db shell registers mappings reports export annexes demo app cli"
+layers="util config db shell registers mappings reports export annexes audit demo app cli"
 grep -rEo --include='*.h' --include='*.cpp' '^#include "[a-z]+/[^"]*"' . |
   awk -v layers="$layers" '
     BEGIN { n = split(layers, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i; status = 0 }

@@ -1,5 +1,6 @@
 #include "app/ProgramVersion.h"
 #include "cli/AnnexCommand.h"
+#include "cli/AuditCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
@@ -26,6 +27,7 @@ const char* const kUsage =
     "  demo    instala uma base de demonstração\n"
     "  export  gera os arquivos do MORVEX de um mês\n"
     "  annex   gera um anexo municipal em PDF e/ou JSON\n"
+    "  audit   confere o mês: identidades dos anexos e arquivos, lançamentos, despesa e bancos\n"
     "  show    mostra os campos dos registros de um arquivo gerado\n"
     "  package gera ou confere o pacote do mês (zip com os arquivos e o manifesto)\n"
     "  history lista as gerações de arquivos do exercício\n"
@@ -62,6 +64,8 @@ int main(int argc, char* argv[])
         status = kvbzu::runExportCommand(args.mid(1));
     else if (args.first() == u"annex")
         status = kvbzu::runAnnexCommand(args.mid(1));
+    else if (args.first() == u"audit")
+        status = kvbzu::runAuditCommand(args.mid(1));
     else if (args.first() == u"show")
         status = kvbzu::runShowCommand(args.mid(1));
     else if (args.first() == u"package")

@@ -10,51 +10,62 @@
 #include "export/files/RevenueMovementFiles.h"
 #include "export/files/SuppliersAndReversalsFiles.h"
 
+#include <map>
+
 namespace kvbzu {
+
+ExportFileBuilderFactory exportFileBuilder(int number)
+{
+    static const std::map<int, ExportFileBuilderFactory> builders{
+        {1, makeOrcamentoFile},
+        {2, makeUnidadeOrcamentariaFile},
+        {3, makeProgramasFile},
+        {4, makeAcaoFile},
+        {5, makeDotacaoFile},
+        {6, makeElencoContasFile},
+        {7, makeCadastroContasFile},
+        {8, makeRelacionamentoReceitaOrcamentariaFile},
+        {9, makeRelacionamentoReceitaExtraFile},
+        {10, makeRelacionamentoDespesaExtraFile},
+        {11, makePrevisaoReceitaFile},
+        {12, makeAtualizacaoOrcamentariaFile},
+        {13, makeDecretosFile},
+        {14, makeEmpenhosFile},
+        {15, makeEmpenhoEstornoFile},
+        {16, makeLiquidacaoFile},
+        {17, makePagamentosFile},
+        {18, makeRetencaoFile},
+        {19, makeReceitaOrcamentariaFile},
+        {20, makeReceitaExtraFile},
+        {21, makeDespesaExtraFile},
+        {22, makeRestosInscritosFile},
+        {23, makeEstornoRestosFile},
+        {24, makePagamentosRestosFile},
+        {25, makeRetencaoRestosFile},
+        {26, makeConciliacaoBancariaFile},
+        {27, makeSaldoInicialFile},
+        {28, makeSaldoMensalFile},
+        {29, makeLancamentoContabilFile},
+        {30, makeLancamentoContabilItemFile},
+        {31, makeFornecedoresFile},
+        {32, makeExcessoArrecadacaoFile},
+        {33, makeLiquidacaoRestoEstornoFile},
+        {34, makePagamentoEstornoFile},
+        {35, makeLiquidacaoEstornoFile},
+        {36, makeLiquidacaoRestoFile},
+        {37, makePagamentoRestoEstornoFile},
+        {38, makeAgentePoliticoFile},
+        {39, makeOrdenadorFile},
+        {40, makeGestorFile},
+        {41, makeDadosEstatisticosFile},
+    };
+    return builders.at(number);
+}
 
 void registerExportFileBuilders(ExportRun& run)
 {
-    run.setBuilder(1, makeOrcamentoFile);
-    run.setBuilder(2, makeUnidadeOrcamentariaFile);
-    run.setBuilder(3, makeProgramasFile);
-    run.setBuilder(4, makeAcaoFile);
-    run.setBuilder(5, makeDotacaoFile);
-    run.setBuilder(6, makeElencoContasFile);
-    run.setBuilder(7, makeCadastroContasFile);
-    run.setBuilder(8, makeRelacionamentoReceitaOrcamentariaFile);
-    run.setBuilder(9, makeRelacionamentoReceitaExtraFile);
-    run.setBuilder(10, makeRelacionamentoDespesaExtraFile);
-    run.setBuilder(11, makePrevisaoReceitaFile);
-    run.setBuilder(12, makeAtualizacaoOrcamentariaFile);
-    run.setBuilder(13, makeDecretosFile);
-    run.setBuilder(14, makeEmpenhosFile);
-    run.setBuilder(15, makeEmpenhoEstornoFile);
-    run.setBuilder(16, makeLiquidacaoFile);
-    run.setBuilder(17, makePagamentosFile);
-    run.setBuilder(18, makeRetencaoFile);
-    run.setBuilder(19, makeReceitaOrcamentariaFile);
-    run.setBuilder(20, makeReceitaExtraFile);
-    run.setBuilder(21, makeDespesaExtraFile);
-    run.setBuilder(22, makeRestosInscritosFile);
-    run.setBuilder(23, makeEstornoRestosFile);
-    run.setBuilder(24, makePagamentosRestosFile);
-    run.setBuilder(25, makeRetencaoRestosFile);
-    run.setBuilder(26, makeConciliacaoBancariaFile);
-    run.setBuilder(27, makeSaldoInicialFile);
-    run.setBuilder(28, makeSaldoMensalFile);
-    run.setBuilder(29, makeLancamentoContabilFile);
-    run.setBuilder(30, makeLancamentoContabilItemFile);
-    run.setBuilder(31, makeFornecedoresFile);
-    run.setBuilder(32, makeExcessoArrecadacaoFile);
-    run.setBuilder(33, makeLiquidacaoRestoEstornoFile);
-    run.setBuilder(34, makePagamentoEstornoFile);
-    run.setBuilder(35, makeLiquidacaoEstornoFile);
-    run.setBuilder(36, makeLiquidacaoRestoFile);
-    run.setBuilder(37, makePagamentoRestoEstornoFile);
-    run.setBuilder(38, makeAgentePoliticoFile);
-    run.setBuilder(39, makeOrdenadorFile);
-    run.setBuilder(40, makeGestorFile);
-    run.setBuilder(41, makeDadosEstatisticosFile);
+    for (int number = 1; number <= kExportFileCount; ++number)
+        run.setBuilder(number, exportFileBuilder(number));
 }
 
 } // namespace kvbzu

@@ -1,0 +1,70 @@
+#include "audit/JournalBalances.h"
+
+#include "audit/AuditScope.h"
+
+#include <QVariant>
+
+namespace kvbzu {
+
+QString JournalEntryBalance::place() const
+{
+    return QStringLiteral("Lançamento %1/%2 de %3")
+        .arg(ie, 2, 10, QLatin1Char('0'))
+        .arg(imp, 4, 10, QLatin1Char('0'))
+        .arg(date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+JournalBalances JournalBalances::read(AuditScope& scope)
+{
+    QVariantList values{scope.firstDay(), scope.lastDay()};
+    const QString sql = QStringLiteral(
+                            "SELECT A.IE, A.IMP, A.DATAE, SUBSTRING(A.BALCO FROM 1 FOR 1), "
+                            "SUM(COALESCE(A.DEBIT, 0)), SUM(COALESCE(A.CREDI, 0)) "
+                            "FROM CONDIA A WHERE A.DATAE BETWEEN ? AND ?")
+        + scope.entityCondition(QStringLiteral("A.EMPRESA"), values)
+        + QStringLiteral(" GROUP BY A.IE, A.IMP, A.DATAE, 4 ORDER BY A.DATAE, A.IE, A.IMP");
+    QSqlQuery q = scope.select(sql, values);
+
+    JournalBalances balances;
+    QHash<QPair<int, int>, qsizetype>& index = balances.index_;
+    while (scope.next(q)) {
+        const QPair<int, int> key{q.value(0).toInt(), q.value(1).toInt()};
+        auto found = index.constFind(key);
+        if (found == index.cend()) {
+            JournalEntryBalance entry;
+            entry.ie = key.first;
+            entry.imp = key.second;
+            entry.date = q.value(2).toDate();
+            found = index.insert(key, balances.entries.size());
+            balances.entries << entry;
+        }
+        JournalEntryBalance& entry = balances.entries[*found];
+        const AnnexMoney debits = AnnexMoney::fromVariant(q.value(4));
+        const AnnexMoney credits = AnnexMoney::fromVariant(q.value(5));
+        entry.debits += debits;
+        entry.credits += credits;
+        entry.days << JournalEntryBalance::SystemDay{q.value(3).toString(), q.value(2).toDate(), debits - credits};
+    }
+    return balances;
+}
+
+QMap<QString, AnnexMoney> JournalBalances::unbalancedBySystem(const QDate& from) const
+{
+    QMap<QString, AnnexMoney> sums;
+    for (const JournalEntryBalance& entry : entries) {
+        if (entry.balanced() || entry.isClosingEntry())
+            continue;
+        for (const JournalEntryBalance::SystemDay& day : entry.days)
+            if (day.date >= from)
+                sums[day.system] += day.imbalance;
+    }
+    return sums;
+}
+
+const JournalEntryBalance* JournalBalances::find(int ie, int imp) const
+{
+    const auto found = index_.constFind({ie, imp});
+    return found == index_.cend() ? nullptr : &entries.at(*found);
+}
+
+} // namespace kvbzu

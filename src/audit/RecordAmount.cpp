@@ -1,0 +1,12 @@
+#include "audit/RecordAmount.h"
+
+namespace kvbzu {
+
+AnnexMoney recordAmount(const QString& field)
+{
+    QString text = field.trimmed();
+    text.replace(u',', u'.');
+    return AnnexMoney::fromText(text);
+}
+
+} // namespace kvbzu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "annexes/AnnexMoney.h"
+
+#include <QString>
+
+namespace kvbzu {
+
+// An amount field of an export record ("0000000001234,56",
+// "-000000001234,56") as an exact amount; raises kvbzu::Error when the field
+// holds no number.
+AnnexMoney recordAmount(const QString& field);
+
+} // namespace kvbzu
