@@ -89,7 +89,13 @@ END^
    PROCESSADO is the part of APAGAR already liquidated (VIEWLIQ up to the
    date, less what was paid), NPROCESSADO the part not liquidated. CATEC is
    the element the commitment had in its year of origin when it was carried
-   over, otherwise its allocation's element. */
+   over, otherwise its allocation's element.
+   The sums are taken in one grouped pass: MEMBROS pairs each commitment with
+   the entries that count for it (itself, and every entry dated up to the
+   date that names it in PKEMPA; UNION keeps an entry that names itself
+   once), MOVIMENTO sums the liquidations and payments of each entry, and
+   TOTAIS adds them up per commitment, with the annulments (the members with
+   a negative VADEM). */
 CREATE PROCEDURE CALCULA_APAGAR (DATA_POSICAO DATE)
 RETURNS (
     PKEMP       INTEGER,
@@ -106,34 +112,45 @@ DECLARE VARIABLE ANULADO NUMERIC(15,2);
 DECLARE VARIABLE LIQUIDADO NUMERIC(15,2);
 DECLARE VARIABLE PAGO NUMERIC(15,2);
 BEGIN
-    FOR SELECT D.PKEMP, D.NEMPG, D.FICHA, D.CODIF, COALESCE(D.CATEC_ANT, X.CATEC), D.VADEM
-          FROM DESPES D
-          LEFT JOIN DESDIS X ON X.FICHA = D.FICHA
-         WHERE D.VADEM > 0
-           AND D.DATAE <= :DATA_POSICAO
-         ORDER BY D.NEMPG, D.PKEMP
-          INTO :PKEMP, :NEMPG, :FICHA, :CODIF, :CATEC, :VADEM
+    FOR WITH
+        MEMBROS (DONO, MEMBRO, VADEM) AS (
+            SELECT D.PKEMP, D.PKEMP, D.VADEM
+              FROM DESPES D
+             WHERE D.VADEM > 0
+               AND D.DATAE <= :DATA_POSICAO
+            UNION
+            SELECT A.PKEMPA, A.PKEMP, A.VADEM
+              FROM DESPES A
+             WHERE A.PKEMPA IS NOT NULL
+               AND A.DATAE <= :DATA_POSICAO),
+        MOVIMENTO (PKEMP, LIQUIDADO, PAGO) AS (
+            SELECT M.PKEMP, SUM(M.LIQUIDADO), SUM(M.PAGO)
+              FROM (SELECT L.PKEMP, L.VADEM, CAST(0 AS NUMERIC(15,2))
+                      FROM VIEWLIQ L
+                     WHERE L.DATAE <= :DATA_POSICAO
+                    UNION ALL
+                    SELECT P.PKEMP, CAST(0 AS NUMERIC(15,2)), P.VAPAG
+                      FROM VIEWVAPAG P
+                     WHERE P.DTPAG <= :DATA_POSICAO) M (PKEMP, LIQUIDADO, PAGO)
+             GROUP BY M.PKEMP),
+        TOTAIS (PKEMP, ANULADO, LIQUIDADO, PAGO) AS (
+            SELECT M.DONO,
+                   SUM(CASE WHEN M.VADEM < 0 THEN M.VADEM ELSE 0 END),
+                   SUM(E.LIQUIDADO),
+                   SUM(E.PAGO)
+              FROM MEMBROS M
+              LEFT JOIN MOVIMENTO E ON E.PKEMP = M.MEMBRO
+             GROUP BY M.DONO)
+    SELECT D.PKEMP, D.NEMPG, D.FICHA, D.CODIF, COALESCE(D.CATEC_ANT, X.CATEC), D.VADEM,
+           T.ANULADO, COALESCE(T.LIQUIDADO, 0), COALESCE(T.PAGO, 0)
+      FROM DESPES D
+     INNER JOIN TOTAIS T ON T.PKEMP = D.PKEMP
+      LEFT JOIN DESDIS X ON X.FICHA = D.FICHA
+     WHERE D.VADEM > 0
+       AND D.DATAE <= :DATA_POSICAO
+     ORDER BY D.NEMPG, D.PKEMP
+      INTO :PKEMP, :NEMPG, :FICHA, :CODIF, :CATEC, :VADEM, :ANULADO, :LIQUIDADO, :PAGO
     DO BEGIN
-        SELECT COALESCE(SUM(A.VADEM), 0)
-          FROM DESPES A
-         WHERE A.PKEMPA = :PKEMP
-           AND A.VADEM < 0
-           AND A.DATAE <= :DATA_POSICAO
-          INTO :ANULADO;
-        SELECT COALESCE(SUM(L.VADEM), 0)
-          FROM VIEWLIQ L
-         WHERE L.DATAE <= :DATA_POSICAO
-           AND (L.PKEMP = :PKEMP
-                OR L.PKEMP IN (SELECT A.PKEMP FROM DESPES A
-                                WHERE A.PKEMPA = :PKEMP AND A.DATAE <= :DATA_POSICAO))
-          INTO :LIQUIDADO;
-        SELECT COALESCE(SUM(P.VAPAG), 0)
-          FROM VIEWVAPAG P
-         WHERE P.DTPAG <= :DATA_POSICAO
-           AND (P.PKEMP = :PKEMP
-                OR P.PKEMP IN (SELECT A.PKEMP FROM DESPES A
-                                WHERE A.PKEMPA = :PKEMP AND A.DATAE <= :DATA_POSICAO))
-          INTO :PAGO;
         APAGAR = VADEM + ANULADO - PAGO;
         IF (APAGAR > 0) THEN
         BEGIN
