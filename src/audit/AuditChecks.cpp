@@ -37,10 +37,11 @@ QList<AuditCheck> buildChecks()
          {QStringLiteral("CONDIA do mês por IE, IMP, DATAE e sistema: SUM(DEBIT), SUM(CREDI)")},
          {journal}, kJournalAdvice, unbalancedJournalEntries},
         {QStringLiteral("anexo-iii"), QStringLiteral("Anexo III por sistema"),
-         QStringLiteral("No Anexo III, em cada sistema contábil, o total dos débitos do mês é igual ao total dos "
-                        "créditos (descontado o que os lançamentos desequilibrados já listados explicam)."),
+         QStringLiteral("No Anexo III, em cada sistema contábil, os débitos do mês das contas analíticas (código de "
+                        "seis dígitos) somam o mesmo que os créditos (descontado o que os lançamentos desequilibrados "
+                        "já listados explicam)."),
          QStringLiteral("Débitos"), QStringLiteral("Créditos"),
-         {QStringLiteral("Anexo III (cálculo do programa), rodapé de cada sistema: DEVMOV, CREMOV")},
+         {QStringLiteral("Anexo III (cálculo do programa): DEVMOV e CREMOV das contas de seis dígitos, por sistema")},
          {journal, charts, need(QStringLiteral("CONPLA"), QStringLiteral("BALCO,TITCO,D_C"))},
          QStringLiteral("Procure no módulo DIARIO/RAZAO lançamentos que debitam um sistema e creditam outro, e "
                         "contas do sistema que faltam no plano de contas da entidade (menu PLANO DE CONTAS)."),

@@ -12,6 +12,19 @@ AnnexMoney AuditCheckResult::total() const
     return sum;
 }
 
+QString AuditCheckResult::summary() const
+{
+    switch (status) {
+    case Status::Consistent:
+        return QStringLiteral("Consistente");
+    case Status::Differences:
+        return QStringLiteral("%1 diferença(s)").arg(differences.size());
+    case Status::NotRun:
+        break;
+    }
+    return QStringLiteral("Não executada");
+}
+
 int AuditReport::differenceCount() const
 {
     int count = 0;

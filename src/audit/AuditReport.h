@@ -21,6 +21,8 @@ struct AuditCheckResult {
 
     // The sum of the differences found.
     AnnexMoney total() const;
+    // "Consistente", "2 diferença(s)" or "Não executada".
+    QString summary() const;
 };
 
 // The month's audit: the month, the entity (0 for all together) and each

@@ -1,6 +1,7 @@
 // The checks of the journal: every entry balances, Annex III's systems
 // balance, and file 30 sends every entry balanced.
 
+#include "audit/AuditReport.h"
 #include "audit/AuditScope.h"
 #include "audit/CheckRuns.h"
 #include "audit/RecordAmount.h"
@@ -21,22 +22,34 @@ QList<AuditDifference> unbalancedJournalEntries(AuditScope& scope)
 
 QList<AuditDifference> analyticalStatementSystems(AuditScope& scope)
 {
-    const AnnexData annex = scope.annex(QStringLiteral("III"));
+    // The annex's accounts that take postings (six-digit printed codes), per
+    // system. The "TOTAL DO SISTEMA" line also adds the synthetic accounts of
+    // three to five digits, each of which repeats the movement of the
+    // accounts under it: its two sides differ whenever the debits and the
+    // credits fall on accounts of different depth.
+    struct Sides {
+        AnnexMoney debits;
+        AnnexMoney credits;
+    };
+    QMap<QString, Sides> systems;
+    for (const AnnexRow& row : scope.annex(QStringLiteral("III")).rows) {
+        if (row.band != AnnexRow::Band::Detail || row.text(QStringLiteral("BALCO")).size() != 6)
+            continue;
+        Sides& sides = systems[row.text(QStringLiteral("ORDEM"))];
+        sides.debits += AnnexMoney::fromVariant(row.value(QStringLiteral("DEVMOV")));
+        sides.credits += AnnexMoney::fromVariant(row.value(QStringLiteral("CREMOV")));
+    }
+
     const QMap<QString, AnnexMoney> listed = scope.journal().unbalancedBySystem(scope.selection().DtIni);
     QList<AuditDifference> differences;
-    for (const AnnexRow& row : annex.rows) {
-        if (row.band != AnnexRow::Band::GroupFooter)
+    for (auto it = systems.cbegin(); it != systems.cend(); ++it) {
+        const AnnexMoney explained = listed.value(it.key());
+        if (it->debits - it->credits == explained)
             continue;
-        const QString system = row.text(QStringLiteral("ORDEM"));
-        const AnnexMoney debits = AnnexMoney::fromVariant(row.value(QStringLiteral("DEVMOV")));
-        const AnnexMoney credits = AnnexMoney::fromVariant(row.value(QStringLiteral("CREMOV")));
-        const AnnexMoney explained = listed.value(system);
-        if (debits - credits == explained)
-            continue;
-        QString place = QStringLiteral("Sistema %1").arg(system);
+        QString place = QStringLiteral("Sistema %1").arg(it.key());
         if (!explained.isZero())
-            place += QStringLiteral(" (além de %1 dos lançamentos desequilibrados)").arg(explained.toText());
-        differences << AuditDifference{place, debits, credits};
+            place += QStringLiteral(" (além de %1 dos lançamentos desequilibrados)").arg(auditMoney(explained));
+        differences << AuditDifference{place, it->debits, it->credits};
     }
     return differences;
 }

@@ -5,6 +5,7 @@
 #include "app/ModalDriver.h"
 #include "app/windows/PackageInformationWindow.h"
 #include "app/windows/ProgramStart.h"
+#include "audit/windows/TfrmConferenciaMes.h"
 #include "shell/windows/TFrmHelp.h"
 #include "shell/windows/TfrmCosulta.h"
 #include "shell/windows/TfrmOpenDiretorio.h"
@@ -163,6 +164,7 @@ TEST_F(WindowsFitTest, SecondaryWindowsFitTheScreen)
         {"TfrmHistoricoGeracoes",
          [this] { return new TfrmHistoricoGeracoes(RunHistory::of(db.installation()), messages, {}); }},
         {"TfrmDiferencaRegistros", [] { return new TfrmDiferencaRegistros(RunComparison(), FileComparison{41}); }},
+        {"TfrmConferenciaMes", [] { return new TfrmConferenciaMes(AuditReport(), {}); }},
     };
     for (const auto& [name, create] : windows) {
         SCOPED_TRACE(name);

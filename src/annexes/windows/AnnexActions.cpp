@@ -135,10 +135,10 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
     });
 }
 
-void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm)
+void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm, MonthAuditOpener checkMonth)
 {
     auto memory = std::make_shared<AnnexMemory>();
-    mainWindow.connectChildWindow(MainChildWindow::Anexos, [&dm, memory]() -> QWidget* {
+    mainWindow.connectChildWindow(MainChildWindow::Anexos, [&dm, memory, checkMonth]() -> QWidget* {
         AnnexWindowServices services;
         services.pickLink = [&dm](QWidget* parent) { return chooseApplicationLink(dm, parent); };
         services.preview = [&dm](QWidget* parent, const ReportDocument& document) {
@@ -146,6 +146,7 @@ void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm)
             preview.openAtActualSize();
             preview.exec();
         };
+        services.checkMonth = checkMonth;
         auto* window = new TfrmAnexosKVB(dm, services);
         connectAnnexActions(*window, *memory);
         return window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/AnnexOptions.h"
+#include "shell/windows/MonthAuditOpener.h"
 
 namespace kvbzu {
 
@@ -28,7 +29,8 @@ void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOpt
 // window.
 void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory);
 
-// Connects the selection window to the main window's "ANEXOS" button.
-void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm);
+// Connects the selection window to the main window's "ANEXOS" button;
+// `checkMonth` opens "Conferência do Mês".
+void connectAnnexWindow(MainWindowEntries& mainWindow, Tdm& dm, MonthAuditOpener checkMonth = {});
 
 } // namespace kvbzu

@@ -62,6 +62,8 @@ TfrmAnexosKVB::TfrmAnexosKVB(Tdm& dm, AnnexWindowServices services, QWidget* par
     connect(ui->CBMES, &QComboBox::currentIndexChanged, this, [this] { CBMESChange(); });
     connect(ui->cboEnt, &QComboBox::currentIndexChanged, this, [this] { cboEntChange(); });
     connect(ui->BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(ui->btnConferencia, &QPushButton::clicked, this, [this] { btnConferenciaClick(); });
+    ui->btnConferencia->setVisible(static_cast<bool>(services_.checkMonth));
     connect(ui->lstMunicipais, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         lstMunicipaisClick(ui->lstMunicipais->indexOfTopLevelItem(item));
     });
@@ -131,6 +133,13 @@ void TfrmAnexosKVB::cboEntChange()
 {
     if (ui->cboEnt->currentIndex() >= 0)
         selection_.chooseEntity(ui->cboEnt->currentText());
+}
+
+void TfrmAnexosKVB::btnConferenciaClick()
+{
+    const AnnexSelection chosen = selection();
+    if (services_.checkMonth)
+        services_.checkMonth(this, chosen.month, chosen.CodEmp.toInt());
 }
 
 void TfrmAnexosKVB::BitBtn2Click()

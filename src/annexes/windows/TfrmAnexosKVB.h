@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexSelection.h"
 #include "reports/engine/ReportDocument.h"
+#include "shell/windows/MonthAuditOpener.h"
 
 #include <QWidget>
 
@@ -38,6 +39,9 @@ struct AnnexWindowServices {
     std::function<std::optional<std::pair<QString, QString>>(QWidget* parent)> pickLink;
     // Shows a laid-out report in the preview (zoom, print, PDF).
     std::function<void(QWidget* parent, const ReportDocument& document)> preview;
+    // "Conferência do Mês" for the chosen month and entity; the button is
+    // hidden without it.
+    MonthAuditOpener checkMonth;
 };
 
 // The annex selection window: the reference month (which fixes the period),
@@ -63,6 +67,8 @@ public:
     void CBMESChange();
     void cboEntChange();
     void BitBtn2Click();
+    // "Conferência do Mês" of the selection's month and entity.
+    void btnConferenciaClick();
     // Runs the entry at `index` (0 for "ANEXO I").
     void lstMunicipaisClick(int index);
 

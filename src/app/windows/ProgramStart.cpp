@@ -1,6 +1,7 @@
 #include "app/windows/ProgramStart.h"
 
 #include "annexes/windows/AnnexActions.h"
+#include "audit/windows/MonthAuditWindow.h"
 #include "app/LaunchGuard.h"
 #include "app/ProgramVersion.h"
 #include "shell/windows/DialogMessageService.h"
@@ -28,10 +29,10 @@ std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& us
     // The windows of the registers, mappings, export and annexes are
     // connected here, each to its entry, as they join the program.
     auto mainWindow = std::make_unique<TFrmPrincipalZU2010>(dm, userName);
-    connectExportWindow(*mainWindow, dm, programVersion(), userName);
+    connectExportWindow(*mainWindow, dm, programVersion(), userName, monthAuditOpener(dm));
     connectRegisterWindows(*mainWindow, dm);
     connectRelationshipWindows(*mainWindow, dm);
-    connectAnnexWindow(*mainWindow, dm);
+    connectAnnexWindow(*mainWindow, dm, monthAuditOpener(dm));
     connectMappingWindows(*mainWindow, dm);
     return mainWindow;
 }

@@ -29,9 +29,10 @@ void preview(Tdm& dm, QWidget* parent, const std::function<ReportDocument()>& la
 } // namespace
 
 void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm, const QString& programVersion,
-                         const QString& userName)
+                         const QString& userName, MonthAuditOpener checkMonth)
 {
-    mainWindow.connectChildWindow(MainChildWindow::GeraArquivos, [&dm, programVersion, userName]() -> QWidget* {
+    mainWindow.connectChildWindow(MainChildWindow::GeraArquivos, [&dm, programVersion, userName,
+                                                                  checkMonth]() -> QWidget* {
         ExportWindowServices services;
         services.pickEntity = [&dm](QWidget* parent) -> std::optional<EntityChoice> {
             TFrmPesquisaEmpresa search(dm, parent);
@@ -52,6 +53,7 @@ void connectExportWindow(MainWindowEntries& mainWindow, Tdm& dm, const QString& 
         services.showFields = [&dm](QWidget* parent, const QString& path) { showFileFields(dm, parent, path); };
         services.correctFinding = [&dm](QWidget* parent, const FindingFix& fix) { openFindingFix(dm, parent, fix); };
         services.showRunHistory = [&dm](QWidget* parent) { showRunHistory(dm, parent); };
+        services.checkMonth = checkMonth;
         services.programVersion = programVersion;
         services.userName = userName;
         return new TfrmGeraArquivoTXT(dm, services);

@@ -123,6 +123,8 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, Q
     connect(ui->btnEntidade, &QToolButton::clicked, this, [this] { btnEntidadeClick(); });
     connect(ui->btnPacote, &QPushButton::clicked, this, [this] { btnPacoteClick(); });
     connect(ui->btnHistorico, &QPushButton::clicked, this, [this] { btnHistoricoClick(); });
+    connect(ui->btnConferencia, &QPushButton::clicked, this, [this] { btnConferenciaClick(); });
+    ui->btnConferencia->setVisible(static_cast<bool>(services_.checkMonth));
     connect(ui->spHelp, &QToolButton::clicked, this,
             [this] { AbreAjuda(kHelpTopic, dm_.installation(), dm_.messages()); });
     connect(ui->lstStatus, &QTreeWidget::itemDoubleClicked, this,
@@ -231,6 +233,7 @@ void TfrmGeraArquivoTXT::setRunning(bool running)
     ui->btnGeraArq->setEnabled(!running);
     ui->btnVisualizar->setEnabled(!running);
     ui->btnHistorico->setEnabled(!running);
+    ui->btnConferencia->setEnabled(!running);
     const std::optional<RunRecord>& last = run_.lastRun();
     ui->btnPacote->setEnabled(!running && last && last->exitStatus != 2 && last->files.size() == kExportFileCount);
     ui->BitParar->setEnabled(true);
@@ -314,6 +317,14 @@ void TfrmGeraArquivoTXT::btnHistoricoClick()
 {
     if (services_.showRunHistory)
         services_.showRunHistory(this);
+}
+
+void TfrmGeraArquivoTXT::btnConferenciaClick()
+{
+    if (!services_.checkMonth)
+        return;
+    const int entity = ui->chConsolidado->isChecked() ? 0 : ui->edEmpresa->text().trimmed().toInt();
+    services_.checkMonth(this, ui->cboMesMORVEX->currentIndex() + 1, entity);
 }
 
 void TfrmGeraArquivoTXT::finishRun()

@@ -5,6 +5,7 @@
 #include "export/FindingFix.h"
 #include "export/ValidationLogModel.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
+#include "shell/windows/MonthAuditOpener.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -39,6 +40,9 @@ struct ExportWindowServices {
     std::function<void(QWidget* parent, const FindingFix& fix)> correctFinding;
     // The history of runs of the fiscal year.
     std::function<void(QWidget* parent)> showRunHistory;
+    // "Conferência do Mês" for the chosen month and entity; the button is
+    // hidden without it.
+    MonthAuditOpener checkMonth;
     // Written in the month's package's manifest.
     QString programVersion;
     // Who runs the exports, as the run history names them; empty: the
@@ -69,6 +73,9 @@ public:
     // wrote its 41 files.
     void btnPacoteClick();
     void btnHistoricoClick();
+    // "Conferência do Mês" of the chosen month, for the entity chosen or,
+    // with "Exportar Dados Consolidados", for all entities together.
+    void btnConferenciaClick();
     // Opens the row's file in the text editor named in Vora.ini.
     void lstStatusDblClick(QTreeWidgetItem* item);
     // "Ver Campos": the selected row's file in the field viewer.

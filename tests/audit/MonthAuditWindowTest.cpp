@@ -1,0 +1,86 @@
+#include "audit/AuditFixture.h"
+
+#include "annexes/AnnexClient.h"
+#include "app/MainWindowTexts.h"
+#include "audit/AuditReportLayout.h"
+#include "audit/MonthAudit.h"
+#include "audit/windows/TfrmConferenciaMes.h"
+#include "db/Tdm.h"
+#include "support/RecordingMessageService.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace kvbzu;
+
+namespace {
+
+AuditReport auditOfFaults()
+{
+    test::TestDatabase db;
+    test::fillAuditFaults(db);
+    test::RecordingMessageService messages;
+    Tdm dm(db.installation(), messages, [] {});
+    dm.MEXER = AnnexClient::read(dm).mexer;
+    dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+    return MonthAudit(dm, 3, 0).run();
+}
+
+// The printed texts of every page, in order.
+QStringList printedTexts(const ReportDocument& document)
+{
+    QStringList texts;
+    for (const ReportPage& page : document.pages)
+        for (const PlacedText& text : page.texts)
+            texts << text.text();
+    return texts;
+}
+
+// The window lists every check with its result and total, each difference
+// under its check; "Imprimir" hands the same report to the printout, which
+// prints the same places and the advice of the checks with differences.
+TEST(MonthAuditWindowTest, ListsEachCheckWithItsDifferencesAndPrintsThem)
+{
+    const AuditReport report = auditOfFaults();
+    int printed = 0;
+    TfrmConferenciaMes window(report, [&printed](QWidget*, const AuditReport&) { ++printed; });
+    window.resize(980, 560);
+    window.show();
+
+    const QTreeWidget* list = window.findChild<QTreeWidget*>(QStringLiteral("lstConferencias"));
+    ASSERT_EQ(list->topLevelItemCount(), report.results.size());
+    QStringList found;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* check = list->topLevelItem(i);
+        for (int c = 0; c < check->childCount(); ++c)
+            found << check->text(0) + QStringLiteral(" | ") + check->text(4) + QStringLiteral(" | ")
+                    + check->child(c)->text(0) + QStringLiteral(" | ") + check->child(c)->text(4);
+        if (check->childCount() == 0)
+            EXPECT_EQ(check->text(1), QStringLiteral("Consistente")) << check->text(0).toStdString();
+    }
+    EXPECT_EQ(found, (QStringList{
+                         "Lançamentos do diário | 30,00 | Lançamento 01/0002 de 06/03/2012 | 30,00",
+                         "Pagamento acima da liquidação | 20,00 | Empenho 10, parcela 1 | 20,00",
+                         "Movimentos bancários não conciliados | -120,00 | Conta bancária BC1, movimento de 20/02/2012, "
+                         "cheque 500, não conciliado | -120,00",
+                     }));
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblCorrigir"))->text().startsWith(QStringLiteral("Onde corrigir: ")));
+    window.btnImprimirClick();
+    EXPECT_EQ(printed, 1);
+
+    const QStringList texts =
+        printedTexts(layOutAuditReport(report, ClientHeader{"MUNICÍPIO", "RUA UM", "00.000.000/0001-00", "2012"}));
+    for (const QString& place : {QStringLiteral("Lançamento 01/0002 de 06/03/2012"), QStringLiteral("Empenho 10, parcela 1")})
+        EXPECT_TRUE(texts.contains(place)) << place.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("CONFERÊNCIA DO MÊS - 03/2012 - Consolidado")));
+    EXPECT_EQ(texts.count(QStringLiteral("Onde corrigir:")), 3);
+
+    const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("month-audit.png"))));
+}
+
+} // namespace
