@@ -1,5 +1,6 @@
 #include "audit/AuditReportLayout.h"
 
+#include "reports/ClientPageHeader.h"
 #include "reports/engine/ReportDefinition.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/RowListDataSource.h"
@@ -62,15 +63,7 @@ ReportDocument layOutAuditReport(const AuditReport& report, const ClientHeader& 
     definition.setTitle(kTitle);
     const double width = definition.bodyWidth();
 
-    ReportBand& header = definition.pageHeader(33);
-    header.text({0, 0, 140, 6}, client.name).bold().size(12);
-    header.pageNumber({140, 0, 50, 5}).size(8).align(Qt::AlignRight);
-    header.text({0, 6.5, 140, 4.5}, client.address);
-    header.text({0, 11, 140, 4.5}, client.taxNumber);
-    header.text({0, 15.5, 140, 4.5}, QStringLiteral("Exercício: ") + client.fiscalYear);
-    header.line({0, 21}, {width, 21}).width(0.4);
-    header.text({0, 22.5, width, 6}, kTitle + QStringLiteral(" - ") + report.heading()).bold().size(12).align(Qt::AlignHCenter);
-    header.line({0, 30}, {width, 30}).width(0.4);
+    addClientPageHeader(definition, client, kTitle + QStringLiteral(" - ") + report.heading());
 
     ReportGroup& check = definition.group(QStringLiteral("ORDEM"));
     ReportBand& checkHeader = check.header(20);

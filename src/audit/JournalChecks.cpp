@@ -11,6 +11,16 @@
 
 namespace kvbzu {
 
+namespace {
+
+// The debits and credits of one entry or one system.
+struct Sides {
+    AnnexMoney debits;
+    AnnexMoney credits;
+};
+
+} // namespace
+
 QList<AuditDifference> unbalancedJournalEntries(AuditScope& scope)
 {
     QList<AuditDifference> differences;
@@ -27,10 +37,6 @@ QList<AuditDifference> analyticalStatementSystems(AuditScope& scope)
     // three to five digits, each of which repeats the movement of the
     // accounts under it: its two sides differ whenever the debits and the
     // credits fall on accounts of different depth.
-    struct Sides {
-        AnnexMoney debits;
-        AnnexMoney credits;
-    };
     QMap<QString, Sides> systems;
     for (const AnnexRow& row : scope.annex(QStringLiteral("III")).rows) {
         if (row.band != AnnexRow::Band::Detail || row.text(QStringLiteral("BALCO")).size() != 6)
@@ -56,10 +62,6 @@ QList<AuditDifference> analyticalStatementSystems(AuditScope& scope)
 
 QList<AuditDifference> journalFileEntries(AuditScope& scope)
 {
-    struct Sides {
-        AnnexMoney debits;
-        AnnexMoney credits;
-    };
     // Entry numbers are the month, IE and IMP; the map keeps them in order.
     QMap<QString, Sides> entries;
     const RecordLayout& layout = lancamentoContabilItemLayout();
