@@ -33,6 +33,65 @@ bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
     return false;
 }
 
+// How a row's values are computed, by its code.
+enum class Rule {
+    Balance,
+    ExtraReceipts,
+    UnpaidCommitments,
+    EarlierAnnulments,
+    ExtraPayments,
+    OtherMonthsPayments,
+    OtherMonthsAnnulments,
+    RemainsPaid,
+    IntraBudgetRevenue,
+    CodePrefixes, // budget revenue or expenditure on the row's code prefixes
+    None,
+};
+
+Rule ruleOf(const StatementRowDefinition& row)
+{
+    const QString& code = row.code;
+    if (code.startsWith(QStringLiteral("25")))
+        return Rule::Balance;
+    if (isOneOf(code, {"2430", "2440"}))
+        return Rule::ExtraReceipts;
+    if (code == u"2420")
+        return Rule::UnpaidCommitments;
+    if (code == u"2421")
+        return Rule::EarlierAnnulments;
+    if (isOneOf(code, {"2330", "2340"}))
+        return Rule::ExtraPayments;
+    if (code == u"2331")
+        return Rule::OtherMonthsPayments;
+    if (code == u"2332")
+        return Rule::OtherMonthsAnnulments;
+    if (code == u"2310")
+        return Rule::RemainsPaid;
+    if (code == u"2100")
+        return Rule::IntraBudgetRevenue;
+    return row.codes.isEmpty() ? Rule::None : Rule::CodePrefixes;
+}
+
+// Every code prefix of the rows computed by the rule.
+QStringList prefixesOf(const QList<StatementRowDefinition>& rows, Rule rule)
+{
+    QStringList prefixes;
+    for (const StatementRowDefinition& row : rows)
+        if (ruleOf(row) == rule)
+            prefixes << row.codes;
+    prefixes.removeDuplicates();
+    return prefixes;
+}
+
+// The grouping key of a code column: its first characters, as many as the
+// longest prefix has.
+QString prefixKey(const QString& column, const QStringList& prefixes)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR %2)")
+        .arg(column)
+        .arg(FinancialStatementPrefixSums::keyLength(prefixes));
+}
+
 } // namespace
 
 FinancialStatementValues::FinancialStatementValues(Tdm& dm, const AnnexSelection& selection,
@@ -43,28 +102,22 @@ FinancialStatementValues::FinancialStatementValues(Tdm& dm, const AnnexSelection
 
 RowValues FinancialStatementValues::values(const StatementRowDefinition& row, StatementSide side)
 {
-    const QString& code = row.code;
-    if (code.startsWith(QStringLiteral("25")))
-        return balance(row, side);
-    if (isOneOf(code, {"2430", "2440"}))
-        return extraReceipts(row);
-    if (code == u"2420")
-        return unpaidCommitments();
-    if (code == u"2421")
-        return earlierAnnulments();
-    if (isOneOf(code, {"2330", "2340"}))
-        return extraPayments(row);
-    if (code == u"2331")
-        return otherMonthsPayments(false);
-    if (code == u"2332")
-        return otherMonthsPayments(true);
-    if (code == u"2310")
-        return remainsPaid();
-    if (code == u"2100")
-        return intraBudgetRevenue();
-    if (row.codes.isEmpty())
-        return {};
-    return side == StatementSide::Receipts ? budgetRevenue(row) : budgetExpenditure(row);
+    switch (ruleOf(row)) {
+    case Rule::Balance: return balance(row, side);
+    case Rule::ExtraReceipts: return extraReceipts(row);
+    case Rule::UnpaidCommitments: return unpaidCommitments();
+    case Rule::EarlierAnnulments: return earlierAnnulments();
+    case Rule::ExtraPayments: return extraPayments(row);
+    case Rule::OtherMonthsPayments: return otherMonthsPayments(false);
+    case Rule::OtherMonthsAnnulments: return otherMonthsPayments(true);
+    case Rule::RemainsPaid: return remainsPaid();
+    case Rule::IntraBudgetRevenue: return intraBudgetRevenue();
+    case Rule::CodePrefixes:
+        return side == StatementSide::Receipts ? budgetRevenue().matching(row.codes)
+                                               : budgetExpenditure().matching(row.codes);
+    case Rule::None: break;
+    }
+    return {};
 }
 
 QString FinancialStatementValues::link(const QString& alias, QVariantList& values) const
@@ -118,6 +171,19 @@ QMap<int, AnnexMoney> FinancialStatementValues::sumsByMonth(const QString& sql, 
     return byMonth;
 }
 
+FinancialStatementPrefixSums FinancialStatementValues::prefixSums(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = dm_.query();
+    q.prepare(sql);
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    dm_.exec(q);
+    FinancialStatementPrefixSums sums;
+    while (q.next())
+        sums.add(q.value(0).toString(), {AnnexMoney::fromVariant(q.value(1)), AnnexMoney::fromVariant(q.value(2))});
+    return sums;
+}
+
 RowValues FinancialStatementValues::periodSums(const QString& selectFrom, const QString& dateColumn,
                                                const std::function<QString(QVariantList&)>& conditions)
 {
@@ -151,28 +217,47 @@ RowValues FinancialStatementValues::monthAndToDate(const QMap<int, AnnexMoney>& 
 // balances of the year) or up to its end (expenditure: both columns).
 RowValues FinancialStatementValues::balance(const StatementRowDefinition& row, StatementSide side)
 {
-    QVariantList values;
-    const bool receipts = side == StatementSide::Receipts;
-    values << (receipts ? selection_.DtIni : selection_.DtFim);
-    QString sql = QStringLiteral(
-                      "SELECT SUM(COALESCE(CAST(ORDCAI.CREDI AS NUMERIC(14,2)), 0) - "
-                      "COALESCE(CAST(ORDCAI.DEBIT AS NUMERIC(14,2)), 0)) "
-                      "FROM ORDCAI LEFT JOIN DESCON ON DESCON.CONTA = ORDCAI.CONTA WHERE ORDCAI.DTLAN %1 ? AND ")
-                      .arg(receipts ? QStringLiteral("<") : QStringLiteral("<="))
-                  + likeAny(QStringLiteral("DESCON.BALCO"), row.codes);
-    sql += filters(QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA"), values);
-    RowValues result;
-    result.month = sum(sql, values);
-    if (!receipts) {
-        result.toDate = result.month;
-        return result;
+    const RowValues movements = cashMovements().matching(row.codes);
+    if (side == StatementSide::Receipts)
+        return {movements.month, openingBalances().matching(row.codes).toDate};
+    return {movements.toDate, movements.toDate};
+}
+
+// The cash book's movements on the balance rows' accounts, by balco: month,
+// before the period; to date, up to its end.
+const FinancialStatementPrefixSums& FinancialStatementValues::cashMovements()
+{
+    if (!cashMovements_) {
+        const QStringList prefixes = prefixesOf(receiptRows() + expenditureRows(), Rule::Balance);
+        const QString amount = QStringLiteral("(COALESCE(CAST(ORDCAI.CREDI AS NUMERIC(14,2)), 0) - "
+                                              "COALESCE(CAST(ORDCAI.DEBIT AS NUMERIC(14,2)), 0))");
+        QVariantList values{selection_.DtIni, selection_.DtFim};
+        QString sql = QStringLiteral("SELECT %1, SUM(CASE WHEN ORDCAI.DTLAN < ? THEN %2 END), SUM(%2) "
+                                     "FROM ORDCAI INNER JOIN DESCON ON DESCON.CONTA = ORDCAI.CONTA "
+                                     "WHERE ORDCAI.DTLAN <= ? AND ")
+                          .arg(prefixKey(QStringLiteral("DESCON.BALCO"), prefixes), amount)
+                      + likeAny(QStringLiteral("DESCON.BALCO"), prefixes);
+        sql += filters(QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA"), values)
+               + QStringLiteral(" GROUP BY 1");
+        cashMovements_ = prefixSums(sql, values);
     }
-    QVariantList openingValues;
-    QString opening = QStringLiteral("SELECT SUM(CAST(DESCON.SALDOINICIAL AS NUMERIC(14,2))) FROM DESCON WHERE ")
-                      + likeAny(QStringLiteral("DESCON.BALCO"), row.codes);
-    opening += filters(QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA"), openingValues);
-    result.toDate = sum(opening, openingValues);
-    return result;
+    return *cashMovements_;
+}
+
+// The opening balances of the balance rows' accounts, by balco (to date).
+const FinancialStatementPrefixSums& FinancialStatementValues::openingBalances()
+{
+    if (!openingBalances_) {
+        const QStringList prefixes = prefixesOf(receiptRows() + expenditureRows(), Rule::Balance);
+        QVariantList values;
+        QString sql = QStringLiteral("SELECT %1, NULL, SUM(CAST(DESCON.SALDOINICIAL AS NUMERIC(14,2))) FROM DESCON WHERE ")
+                          .arg(prefixKey(QStringLiteral("DESCON.BALCO"), prefixes))
+                      + likeAny(QStringLiteral("DESCON.BALCO"), prefixes);
+        sql += filters(QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA"), values)
+               + QStringLiteral(" GROUP BY 1");
+        openingBalances_ = prefixSums(sql, values);
+    }
+    return *openingBalances_;
 }
 
 // Extra-budget receipts of the revenue accounts whose balco meets the row's
@@ -325,43 +410,55 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
     return {AnnexMoney::fromVariant(q.value(2)), AnnexMoney::fromVariant(q.value(3))};
 }
 
-// Budget revenue received on the revenue codes of the row.
-RowValues FinancialStatementValues::budgetRevenue(const StatementRowDefinition& row)
+// Budget revenue received, by revenue code (RECDIS.CODRE): in the period and
+// to date.
+const FinancialStatementPrefixSums& FinancialStatementValues::budgetRevenue()
 {
-    return periodSums(
-        QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
-        QStringLiteral("RECEIT.DTLAN"), [&](QVariantList& values) {
-            return QStringLiteral(" AND ") + likeAny(QStringLiteral("RECDIS.CODRE"), row.codes)
-                   + filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values);
-        });
+    if (!budgetRevenue_) {
+        const QStringList prefixes = prefixesOf(receiptRows(), Rule::CodePrefixes);
+        QVariantList values{selection_.DtIni, selection_.DtFim};
+        QString sql = QStringLiteral("SELECT %1, SUM(CASE WHEN RECEIT.DTLAN >= ? THEN RECEIT.VAREC END), "
+                                     "SUM(RECEIT.VAREC) FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
+                                     "WHERE RECEIT.DTLAN <= ? AND ")
+                          .arg(prefixKey(QStringLiteral("RECDIS.CODRE"), prefixes))
+                      + likeAny(QStringLiteral("RECDIS.CODRE"), prefixes);
+        sql += filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values)
+               + QStringLiteral(" GROUP BY 1");
+        budgetRevenue_ = prefixSums(sql, values);
+    }
+    return *budgetRevenue_;
 }
 
-// Budget expenditure on the function codes of the row: paid, or committed
-// (to date: commitments, and annulments of commitments up to the month).
-RowValues FinancialStatementValues::budgetExpenditure(const StatementRowDefinition& row)
+// Budget expenditure by function code (DESDIS.CFPRO): paid, or committed (in
+// the period: every commitment entry; to date: commitments, and annulments of
+// commitments up to the month).
+const FinancialStatementPrefixSums& FinancialStatementValues::budgetExpenditure()
 {
-    const QString functions = QStringLiteral(" AND ") + likeAny(QStringLiteral("DESDIS.CFPRO"), row.codes);
-    if (basis_ == AnnexOptions::Basis::Paga) {
-        return periodSums(QStringLiteral("SELECT SUM(P.VAPAG) FROM VIEWVAPAG P INNER JOIN DESPES ON DESPES.PKEMP = P.PKEMP "
-                                         "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA"),
-                          QStringLiteral("P.DTPAG"), [&](QVariantList& values) {
-                              return functions
-                                     + filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), values);
-                          });
+    if (!budgetExpenditure_) {
+        const QStringList prefixes = prefixesOf(expenditureRows(), Rule::CodePrefixes);
+        const QString key = prefixKey(QStringLiteral("DESDIS.CFPRO"), prefixes);
+        const QString functions = likeAny(QStringLiteral("DESDIS.CFPRO"), prefixes);
+        QVariantList values{selection_.DtIni, selection_.DtFim};
+        QString sql;
+        if (basis_ == AnnexOptions::Basis::Paga) {
+            sql = QStringLiteral("SELECT %1, SUM(CASE WHEN P.DTPAG >= ? THEN P.VAPAG END), SUM(P.VAPAG) "
+                                 "FROM VIEWVAPAG P INNER JOIN DESPES ON DESPES.PKEMP = P.PKEMP "
+                                 "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE P.DTPAG <= ? AND ")
+                      .arg(key);
+        } else {
+            values.insert(1, selection_.DtFim);
+            sql = QStringLiteral("SELECT %1, SUM(CASE WHEN DESPES.DATAE >= ? THEN DESPES.VADEM END), "
+                                 "SUM(CASE WHEN DESPES.VADEM > 0 OR (DESPES.VADEM < 0 AND DA.DATAE <= ?) "
+                                 "THEN DESPES.VADEM END) "
+                                 "FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                                 "LEFT JOIN DESPES DA ON DA.PKEMP = DESPES.PKEMPA WHERE DESPES.DATAE <= ? AND ")
+                      .arg(key);
+        }
+        sql += functions + filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), values)
+               + QStringLiteral(" GROUP BY 1");
+        budgetExpenditure_ = prefixSums(sql, values);
     }
-    QVariantList monthValues{selection_.DtIni, selection_.DtFim};
-    QString month = QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-                                   "WHERE DESPES.DATAE BETWEEN ? AND ?")
-                    + functions;
-    month += filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), monthValues);
-
-    QVariantList toDateValues{selection_.DtFim, selection_.DtFim};
-    QString toDate = QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-                                    "LEFT JOIN DESPES DA ON DA.PKEMP = DESPES.PKEMPA "
-                                    "WHERE DESPES.DATAE <= ? AND (DESPES.VADEM > 0 OR (DESPES.VADEM < 0 AND DA.DATAE <= ?))")
-                     + functions;
-    toDate += filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), toDateValues);
-    return {sum(month, monthValues), sum(toDate, toDateValues)};
+    return *budgetExpenditure_;
 }
 
 } // namespace kvbzu

@@ -3,24 +3,19 @@
 #include "annexes/AnnexMoney.h"
 #include "annexes/AnnexOptions.h"
 #include "annexes/AnnexSelection.h"
+#include "annexes/FinancialStatementPrefixSums.h"
 #include "annexes/FinancialStatementRows.h"
 
 #include <QMap>
 
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QVariantList>
 
 namespace kvbzu {
 
 class Tdm;
-
-// The month value ("Mes R$") and the value from the start of the year to the
-// end of the month ("Até o Mês R$") of one statement row.
-struct RowValues {
-    AnnexMoney month;
-    AnnexMoney toDate;
-};
 
 // Computes the values of the financial statement's rows on the accounting
 // database, one rule per row code: balances (25...), extra-budget receipts
@@ -30,7 +25,10 @@ struct RowValues {
 // to pay (2310), intra-budget revenue (2100), and budget revenue and
 // expenditure by code pattern (all others). Link group and code, entity and
 // dates are bound values. The per-month rules read all months of the year up
-// to the reference month in one statement grouped by month.
+// to the reference month in one statement grouped by month; the balances and
+// the budget revenue and expenditure read every row's code pattern in one
+// statement grouped by the code's first characters, with the month and the
+// year to date as conditional sums, on the first row that needs them.
 class FinancialStatementValues {
 public:
     FinancialStatementValues(Tdm& dm, const AnnexSelection& selection, AnnexOptions::Basis basis);
@@ -51,8 +49,10 @@ private:
     RowValues otherMonthsPayments(bool annulments);
     RowValues remainsPaid();
     RowValues intraBudgetRevenue();
-    RowValues budgetRevenue(const StatementRowDefinition& row);
-    RowValues budgetExpenditure(const StatementRowDefinition& row);
+    const FinancialStatementPrefixSums& cashMovements();
+    const FinancialStatementPrefixSums& openingBalances();
+    const FinancialStatementPrefixSums& budgetRevenue();
+    const FinancialStatementPrefixSums& budgetExpenditure();
 
     // The application-link condition on a table's VINGRUPO/VINCODIGO,
     // starting with " AND ".
@@ -66,6 +66,9 @@ private:
     AnnexMoney sum(const QString& sql, const QVariantList& values);
     // Month number (first column) to sum (second column).
     QMap<int, AnnexMoney> sumsByMonth(const QString& sql, const QVariantList& values);
+    // Key (first column), month (second) and to-date sums (third) of a
+    // statement grouped by a code's first characters.
+    FinancialStatementPrefixSums prefixSums(const QString& sql, const QVariantList& values);
     // One sum over the period (date from DtIni to DtFim) and to date (date up
     // to DtFim); `conditions` adds what follows the date condition and binds
     // its values.
@@ -78,6 +81,10 @@ private:
     const AnnexSelection& selection_;
     AnnexOptions::Basis basis_;
     QDate yearStart_;
+    std::optional<FinancialStatementPrefixSums> cashMovements_;
+    std::optional<FinancialStatementPrefixSums> openingBalances_;
+    std::optional<FinancialStatementPrefixSums> budgetRevenue_;
+    std::optional<FinancialStatementPrefixSums> budgetExpenditure_;
 };
 
 } // namespace kvbzu
