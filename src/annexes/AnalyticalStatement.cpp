@@ -39,15 +39,17 @@ QString firstFilled(const QVariant& own, const QVariant& general)
 // The accounts to print: each account and entity with journal entries that
 // the entity's chart holds (title and nature from it, else from the general
 // chart), and every synthetic account of the general chart (fifth and sixth
-// digits "00") with entity 0; by system, nature and code.
+// digits "00") with entity 0; by system, nature and code. The entity's chart
+// is the short list: each of its accounts asks the journal's account index
+// whether it has an entry, so the journal is never read whole.
 QList<Account> accountList(Tdm& dm, const AnalyticalJournalFilter& entityFilter)
 {
     QList<Account> accounts;
     QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("SELECT DISTINCT CONDIA.BALCO, COALESCE(CONDIA.EMPRESA, 0), V.TITCO, V.D_C, P.TITCO, "
-                             "P.D_C FROM CONDIA JOIN CONPLA_VORA V ON V.BALCO = CONDIA.BALCO AND V.EMPRESA = "
-                             "CONDIA.EMPRESA LEFT JOIN CONPLA P ON P.BALCO = CONDIA.BALCO WHERE 1 = 1")
-              + entityFilter.sql);
+    q.prepare(QStringLiteral("SELECT DISTINCT V.BALCO, V.EMPRESA, V.TITCO, V.D_C, P.TITCO, P.D_C FROM CONPLA_VORA V "
+                             "LEFT JOIN CONPLA P ON P.BALCO = V.BALCO WHERE EXISTS (SELECT 1 FROM CONDIA "
+                             "WHERE CONDIA.BALCO = V.BALCO AND CONDIA.EMPRESA = V.EMPRESA")
+              + entityFilter.sql + u')');
     for (const QVariant& value : entityFilter.values)
         q.addBindValue(value);
     dm.exec(q);
