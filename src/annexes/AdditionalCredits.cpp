@@ -2,6 +2,7 @@
 
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "reports/engine/MoneyFormat.h"
@@ -11,16 +12,6 @@
 namespace kvbzu {
 
 namespace {
-
-QSqlQuery run(Tdm& dm, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q = dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm.exec(q);
-    return q;
-}
 
 // The allocation's effective special flag: an empty flag counts as none;
 // credit type ES makes a set flag 'S', OR makes it 'N'; no credit type, no flag.
@@ -81,7 +72,7 @@ QVariant moneyOrNull(const QVariant& value)
 void fillHeader(AnnexData& data, const AnnexContext& context)
 {
     const AnnexSelection& selection = context.selection;
-    QSqlQuery client = run(context.dm,
+    QSqlQuery client = runBound(context.dm,
                            QStringLiteral("SELECT MEXER, CLNT1, ENDERE, CGC, PRE, PREN, CON, CONN, TES, TESN FROM CADCLI"),
                            {});
     const bool hasClient = fetchRow(client);
@@ -92,7 +83,7 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
     for (int i = 0; i < names.size(); ++i)
         setLabel(data, names.at(i), hasClient ? client.value(i).toString() : QString());
     setLabel(data, QStringLiteral("titResolucao"), context.resolutionCaption);
-    QSqlQuery logo = run(context.dm, QStringLiteral("SELECT LOGO FROM LOGO"), {});
+    QSqlQuery logo = runBound(context.dm, QStringLiteral("SELECT LOGO FROM LOGO"), {});
     if (fetchRow(logo))
         data.logo = logo.value(0).toByteArray();
     // The page's head lines, as the shared frame prints them.
@@ -108,12 +99,12 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
 
     QVariantList values;
     const QString revenueEntity = entityCondition(selection, QStringLiteral("RECDIS.EMPRESA"), values);
-    QSqlQuery revenue = run(context.dm, QStringLiteral("SELECT SUM(RECDIS.TOTOR) FROM RECDIS WHERE 1 = 1") + revenueEntity,
+    QSqlQuery revenue = runBound(context.dm, QStringLiteral("SELECT SUM(RECDIS.TOTOR) FROM RECDIS WHERE 1 = 1") + revenueEntity,
                             values);
     const QVariant forecast = fetchRow(revenue) ? revenue.value(0) : QVariant();
     setLabel(data, QStringLiteral("pRECEITA"), formatMoney(QVariant(AnnexMoney::fromVariant(forecast).toText())));
 
-    QSqlQuery law = run(context.dm,
+    QSqlQuery law = runBound(context.dm,
                         QStringLiteral("SELECT PARAMORC.LEI, PARAMORC.DTLEI, PARAMORC.PERCE, "
                                        "CAST(PARAMORC.PERCE * CAST(? AS NUMERIC(18, 2)) / 100 AS NUMERIC(18, 4)) "
                                        "FROM PARAMORC"),
@@ -140,7 +131,7 @@ void fillSupplemented(AnnexData& data, const AnnexContext& context)
                           "WHERE CADDECRETO.DTLAN BETWEEN ? AND ? "
                           "AND CADDECRETO.LEI IN (SELECT PARAMORC.LEI FROM PARAMORC))");
     sql += entityCondition(selection, QStringLiteral("DESDIS.EMPRESA"), values);
-    QSqlQuery q = run(context.dm, sql, values);
+    QSqlQuery q = runBound(context.dm, sql, values);
     const bool found = fetchRow(q) && !q.value(0).isNull();
     setLabel(data, QStringLiteral("ppSuplementado"),
              QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: ") + (found ? plain(q.value(0)) : QStringLiteral("0,00"))
@@ -168,7 +159,7 @@ AnnexData computeAnnexX(const AnnexContext& context)
                                    "WHERE DESALD.DTLAN BETWEEN ? AND ?");
     sql += entityCondition(selection, QStringLiteral("DESDIS.EMPRESA"), values);
     sql += QStringLiteral(" GROUP BY DESALD.DECRETO");
-    QSqlQuery bySums = run(context.dm, sql, values);
+    QSqlQuery bySums = runBound(context.dm, sql, values);
     QHash<QString, QVariantList> decreeSums;
     while (fetchRow(bySums)) {
         QVariantList amounts;
@@ -178,7 +169,7 @@ AnnexData computeAnnexX(const AnnexContext& context)
     }
 
     QList<AnnexMoney> totals(sums.size());
-    QSqlQuery decrees = run(context.dm,
+    QSqlQuery decrees = runBound(context.dm,
                             QStringLiteral("SELECT CADDECRETO.LEI, CADDECRETO.DTLEI, CADDECRETO.DECRETO, CADDECRETO.DTLAN "
                                            "FROM CADDECRETO WHERE CADDECRETO.DTLAN BETWEEN ? AND ? "
                                            "ORDER BY CADDECRETO.DTLAN, CADDECRETO.DECRETO"),

@@ -1,5 +1,6 @@
 #include "annexes/AnnexClient.h"
 
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Error.h"
 
@@ -11,7 +12,7 @@ namespace kvbzu {
 AnnexClient AnnexClient::read(Tdm& dm)
 {
     QSqlQuery q = dm.exec(QStringLiteral("select * from cadcli"));
-    if (!q.next())
+    if (!fetchRow(q))
         throw Error(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
     const auto text = [&q](const char* column) { return q.value(QString::fromLatin1(column)).toString().trimmed(); };
     return {text("MEXER"), text("CLNT1"), text("AUTORIZN"), text("AUTORIZC"),

@@ -12,6 +12,7 @@
 #include "annexes/RemainsToPay.h"
 #include "annexes/RevenueExecution.h"
 #include "annexes/StockFlow.h"
+#include "db/DatabaseError.h"
 
 namespace kvbzu {
 
@@ -101,11 +102,21 @@ const AnnexEntry* findAnnex(const QString& roman)
     return nullptr;
 }
 
+QString annexFailureText(const AnnexEntry& entry, const DatabaseError& error)
+{
+    return QStringLiteral("O %1 (%2) não foi emitido.\n\n").arg(entry.caption, entry.description) + error.explained();
+}
+
 AnnexData computeAnnex(const AnnexEntry& entry, const AnnexContext& context)
 {
     if (entry.notice)
         throw AnnexStopped(*entry.notice);
-    return entry.compute(context);
+    try {
+        return entry.compute(context);
+    } catch (const DatabaseError& e) {
+        // Nothing of a report whose statement or read failed is kept.
+        throw Error(annexFailureText(entry, e));
+    }
 }
 
 } // namespace kvbzu

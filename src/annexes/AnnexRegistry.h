@@ -45,6 +45,7 @@
 
 namespace kvbzu {
 
+class DatabaseError;
 class Tdm;
 
 // What an annex computation reads: the database, the selection, its own
@@ -78,8 +79,14 @@ const QList<AnnexEntry>& annexEntries();
 // The entry of a roman numeral ("iv" or "IV"); nothing when there is none.
 const AnnexEntry* findAnnex(const QString& roman);
 
-// Computes an annex: raises AnnexStopped when it stops, kvbzu::Error on a
-// database error.
+// Computes an annex: raises AnnexStopped when it stops; a statement the
+// database refused or a read that failed raises kvbzu::Error with
+// annexFailureText.
 AnnexData computeAnnex(const AnnexEntry& entry, const AnnexContext& context);
+
+// "O ANEXO V (Demonstrativo da Execução da Receita Orçamentária) não foi
+// emitido." followed by the database error explained, the engine's text as
+// its detail.
+QString annexFailureText(const AnnexEntry& entry, const DatabaseError& error);
 
 } // namespace kvbzu

@@ -1,10 +1,8 @@
 #include "annexes/BankAccountSearch.h"
 
 #include "annexes/AnnexSelection.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
-#include "util/Error.h"
-
-#include <QSqlError>
 
 namespace kvbzu {
 
@@ -20,12 +18,7 @@ bool hasEntity(const QString& CodEmp)
 bool found(Tdm& dm, const ListQuery& query)
 {
     QSqlQuery q = runQuery(dm, query);
-    if (q.next())
-        return true;
-    // No row or a lost connection: only the first means "not found".
-    if (q.lastError().isValid())
-        throw Error(q.lastError().text());
-    return false;
+    return fetchRow(q);
 }
 
 // Conditions joined as the search joins them: " WHERE " before the first,
@@ -89,10 +82,8 @@ QStringList bankAccountTypes(Tdm& dm, const QString& CodEmp)
     query.statement += QStringLiteral(" ORDER BY TIPO");
     QSqlQuery q = runQuery(dm, query);
     QStringList types;
-    while (q.next())
+    while (fetchRow(q))
         types << q.value(0).toString().trimmed();
-    if (q.lastError().isValid())
-        throw Error(q.lastError().text());
     return types;
 }
 

@@ -1,10 +1,8 @@
 #include "annexes/DestinationSearch.h"
 
 #include "annexes/StockFlow.h"
-#include "util/Error.h"
+#include "db/DatabaseError.h"
 #include "util/funcoes.h"
-
-#include <QSqlError>
 
 namespace kvbzu {
 
@@ -44,11 +42,8 @@ std::optional<QString> destinationName(Tdm& dm, const QString& code)
 {
     QSqlQuery q = runQuery(
         dm, {QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"), {code.trimmed()}});
-    if (!q.next()) {
-        if (q.lastError().isValid())
-            throw Error(q.lastError().text());
+    if (!fetchRow(q))
         return std::nullopt;
-    }
     return q.value(1).toString().trimmed();
 }
 

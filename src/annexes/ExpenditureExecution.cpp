@@ -3,6 +3,8 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QHash>
@@ -78,12 +80,8 @@ public:
         }
         const QString sql = QStringLiteral("SELECT %1, %2 ").arg(ficha, selected.join(QStringLiteral(", "))) + from
                             + QStringLiteral(" WHERE ") + conditions(values) + QStringLiteral(" GROUP BY ") + ficha;
-        QSqlQuery q = dm_.query();
-        q.prepare(sql);
-        for (const QVariant& value : values)
-            q.addBindValue(value);
-        dm_.exec(q);
-        while (q.next()) {
+        QSqlQuery q = runBound(dm_, sql, values);
+        while (fetchRow(q)) {
             QHash<QString, QVariant>& row = sums[q.value(0).toInt()];
             for (int i = 0; i < columns.size(); ++i)
                 if (!q.value(i + 1).isNull())
@@ -189,11 +187,7 @@ AnnexData computeAnnexVI(const AnnexContext& context)
                        "INNER JOIN TABORGAO TG ON TG.ORGAO = X.ORGAO AND TG.PODER = X.PODER "
                        "INNER JOIN TABUNIDADE TU ON TU.CODLO = X.CODLO WHERE (X.CFPRO IS NOT NULL) AND ")
         + allocationSums.conditions(values) + QStringLiteral(" ORDER BY X.CODLO, X.CFPRO, X.CATEC");
-    QSqlQuery q = context.dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    context.dm.exec(q);
+    QSqlQuery q = runBound(context.dm, sql, values);
 
     static const QStringList texts{QStringLiteral("CODLO"),       QStringLiteral("PODER"),    QStringLiteral("NOMEPODER"),
                                    QStringLiteral("ORGAO"),       QStringLiteral("NOMEORGAO"), QStringLiteral("NOMEUNIDADE"),
@@ -217,7 +211,7 @@ AnnexData computeAnnexVI(const AnnexContext& context)
         data.rows << footer;
         unit = Totals();
     };
-    while (q.next()) {
+    while (fetchRow(q)) {
         AnnexRow row = AnnexRow::detail(kContas);
         for (int i = 0; i < texts.size(); ++i)
             row.set(texts.at(i), i == 8 ? QVariant(q.value(i).toInt()) : QVariant(q.value(i).toString().trimmed()));

@@ -3,6 +3,8 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -111,16 +113,6 @@ private:
     QString code_;
 };
 
-QSqlQuery run(Tdm& dm, const Statement& statement)
-{
-    QSqlQuery q = dm.query();
-    q.prepare(statement.sql);
-    for (const QVariant& value : statement.values)
-        q.addBindValue(value);
-    dm.exec(q);
-    return q;
-}
-
 } // namespace
 
 AnnexData computeAnnexV(const AnnexContext& context)
@@ -137,8 +129,9 @@ AnnexData computeAnnexV(const AnnexContext& context)
         data.hideHeader(FrameLabel::Vinculo);
 
     const RevenueLevels levels(selection);
-    QSqlQuery rows = run(context.dm, levels.rows());
-    while (rows.next()) {
+    const Statement rowsStatement = levels.rows();
+    QSqlQuery rows = runBound(context.dm, rowsStatement.sql, rowsStatement.values);
+    while (fetchRow(rows)) {
         AnnexRow row = AnnexRow::detail(kContas);
         row.set(QStringLiteral("NIVEL"), rows.value(0).toString().trimmed())
             .set(QStringLiteral("NOME"), rows.value(1).toString().trimmed());
@@ -146,8 +139,9 @@ AnnexData computeAnnexV(const AnnexContext& context)
             row.set(kAmounts.at(i), QVariant::fromValue(AnnexMoney::fromVariant(rows.value(2 + i))));
         data.rows << row;
     }
-    QSqlQuery totals = run(context.dm, levels.totals());
-    const bool hasTotals = totals.next();
+    const Statement totalsStatement = levels.totals();
+    QSqlQuery totals = runBound(context.dm, totalsStatement.sql, totalsStatement.values);
+    const bool hasTotals = fetchRow(totals);
     for (int i = 0; i < kAmounts.size(); ++i)
         data.totals.set(kAmounts.at(i),
                         QVariant::fromValue(hasTotals ? AnnexMoney::fromVariant(totals.value(i)) : AnnexMoney()));

@@ -5,6 +5,7 @@
 #include "annexes/BoundQuery.h"
 #include "annexes/AnnexMoney.h"
 #include "annexes/AnnexStopped.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QHash>
@@ -66,7 +67,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
         const QString destination = nineDigitDestination(code);
         QSqlQuery unit = runBound(context.dm, QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"),
                              {destination});
-        if (!unit.next())
+        if (!fetchRow(unit))
             throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
                                            QStringLiteral("Unidade / Setor não encontrada: ") + destination,
                                            MessageButtons::Ok});
@@ -90,7 +91,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
                                + QStringLiteral("WHERE (R.DATAE < ? OR R.DTPAG < ?)") + filter.sql
                                + QStringLiteral(" GROUP BY I.CADPRO ORDER BY I.CADPRO"),
                            QVariantList{start, start} + filter.values);
-    while (before.next())
+    while (fetchRow(before))
         previous.insert(before.value(0).toString(),
                         {AnnexMoney::fromVariant(before.value(1)), AnnexMoney::fromVariant(before.value(2))});
 
@@ -110,7 +111,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
     QString material;
     bool first = true;
     AnnexMoney stock;
-    while (month.next()) {
+    while (fetchRow(month)) {
         const QString cadpro = month.value(0).toString();
         if (first || cadpro != material) {
             const auto quantities = previous.value(cadpro);

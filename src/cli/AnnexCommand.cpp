@@ -4,6 +4,7 @@
 #include "annexes/AnnexJson.h"
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
+#include "annexes/BoundQuery.h"
 #include "app/MainWindowTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
@@ -35,10 +36,7 @@ bool isDigits(const QString& text, int maxLength)
 // AnnexStopped when the database has no such entity.
 QString entityEntry(Tdm& dm, int empresa)
 {
-    QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("select NOME from tabempresa where EMPRESA = ?"));
-    q.addBindValue(empresa);
-    dm.exec(q);
+    QSqlQuery q = runBound(dm, QStringLiteral("select NOME from tabempresa where EMPRESA = ?"), {empresa});
     if (!fetchRow(q))
         throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
                                        QStringLiteral("Entidade %1 não encontrada.").arg(empresa, 2, 10, QLatin1Char('0')),
@@ -189,6 +187,9 @@ int runAnnexCommand(const QStringList& arguments)
         return 0;
     } catch (const AnnexStopped& stopped) {
         printStop(stopped.userMessage());
+        return 2;
+    } catch (const DatabaseError& e) {
+        std::fprintf(stderr, "Erro: %s\n", qPrintable(e.explained()));
         return 2;
     } catch (const Error& e) {
         std::fprintf(stderr, "Erro: %s\n", qPrintable(e.message()));
