@@ -38,11 +38,10 @@ public:
         Statement s{QStringLiteral("SELECT ") + kSums + kProcedure
                         + QStringLiteral("INNER JOIN RECDIS ON RECDIS.FICHA = RECEITA_NIVEL.FICHA "),
                     period()};
-        if (group_.isEmpty()) {
+        if (group_.isEmpty())
             s.sql += entityWhere(s.values);
-        } else {
-            s.sql += QStringLiteral("WHERE ") + link(s.values) + entityAnd(s.values);
-        }
+        else
+            s.sql += QStringLiteral("WHERE ") + linkAndEntity(s.values);
         return s;
     }
 
@@ -75,21 +74,24 @@ private:
                 sql += entityWhere(values);
         } else {
             // The level's own revenue code decides the link.
-            sql += QStringLiteral("INNER JOIN RECDIS ON RECDIS.CODRE = %1 WHERE ").arg(code) + link(values)
-                   + entityAnd(values);
+            sql += QStringLiteral("INNER JOIN RECDIS ON RECDIS.CODRE = %1 WHERE ").arg(code) + linkAndEntity(values);
             if (optionalLevel)
                 sql += QStringLiteral(" AND NOT %1 IS NULL").arg(code);
         }
         return sql + QStringLiteral(" GROUP BY %1, NOME%2").arg(code).arg(level);
     }
 
-    QString link(QVariantList& values) const
+    // The link, then the entity: their values are added in the order of
+    // their marks, one after the other.
+    QString linkAndEntity(QVariantList& values) const
     {
+        QString sql = QStringLiteral("RECDIS.VINGRUPO = CAST(? AS VARCHAR(64))");
         values << group_;
-        if (code_.isEmpty())
-            return QStringLiteral("RECDIS.VINGRUPO = CAST(? AS VARCHAR(64))");
-        values << code_;
-        return QStringLiteral("RECDIS.VINGRUPO = CAST(? AS VARCHAR(64)) AND RECDIS.VINCODIGO = CAST(? AS VARCHAR(64))");
+        if (!code_.isEmpty()) {
+            sql += QStringLiteral(" AND RECDIS.VINCODIGO = CAST(? AS VARCHAR(64))");
+            values << code_;
+        }
+        return sql + entityAnd(values);
     }
 
     QString entityAnd(QVariantList& values) const

@@ -165,6 +165,19 @@ TEST_F(RevenueExecutionTest, LinkGroupSelectsLevelsWhoseCodeBelongsToIt)
     EXPECT_EQ(revenueTotals(data), QStringLiteral("1000 250.5 360.5 0 639.5"));
     EXPECT_EQ(data.headerText(QStringLiteral("ppVinc")), QStringLiteral("VINGRUPO = 001 VINCODIGO = 100"));
 
+    // The link together with an entity: the entity of the link's accounts
+    // keeps them, the other entity has none.
+    const QString prefeitura = QStringLiteral("01 - PREFEITURA MUNICIPAL");
+    for (const QString& code : {QString(), QStringLiteral("100")}) {
+        const AnnexData entity = run.compute(QStringLiteral("V"), selectionFor(3, prefeitura, QStringLiteral("001"), code));
+        EXPECT_EQ(revenueLines(entity), expected) << code.toStdString();
+        EXPECT_EQ(revenueTotals(entity), QStringLiteral("1000 250.5 360.5 0 639.5")) << code.toStdString();
+    }
+    const AnnexData other = run.compute(QStringLiteral("V"), selectionFor(3, QStringLiteral("02 - CAMARA MUNICIPAL"),
+                                                                          QStringLiteral("001")));
+    EXPECT_TRUE(other.rows.isEmpty());
+    EXPECT_EQ(revenueTotals(other), QStringLiteral("0 0 0 0 0"));
+
     // The group decides: a code without group applies no link.
     const AnnexData codeOnly = run.compute(QStringLiteral("V"), selectionFor(3, {}, {}, QStringLiteral("999")));
     EXPECT_EQ(revenueTotals(codeOnly), QStringLiteral("1500 650.5 760.5 0 739.5"));
