@@ -14,19 +14,23 @@ namespace kvbzu {
 namespace {
 
 // The allocation's effective special flag: an empty flag counts as none;
-// credit type ES makes a set flag 'S', OR makes it 'N'; no credit type, no flag.
+// credit type ES makes a set flag 'S', OR makes it 'N'; no credit type (null
+// or empty), no flag.
 const QString kFlag = QStringLiteral(
-    "(CASE WHEN DESDIS.CREDITO IS NULL OR NULLIF(TRIM(DESDIS.ESPECIAL), '') IS NULL THEN NULL "
+    "(CASE WHEN NULLIF(TRIM(DESDIS.CREDITO), '') IS NULL OR NULLIF(TRIM(DESDIS.ESPECIAL), '') IS NULL THEN NULL "
     "WHEN DESDIS.CREDITO = 'ES' THEN 'S' WHEN DESDIS.CREDITO = 'OR' THEN 'N' ELSE DESDIS.ESPECIAL END)");
 
+// Supplementary: an initial appropriation, or the flag 'N'. Special: no
+// appropriation (zero) and a flag other than 'N' or none. An allocation
+// whose appropriation is null is special by neither rule.
 QString supplementary()
 {
-    return QStringLiteral("(COALESCE(DESDIS.DOTAC, 0) <> 0 OR %1 = 'N')").arg(kFlag);
+    return QStringLiteral("(DESDIS.DOTAC <> 0 OR %1 = 'N')").arg(kFlag);
 }
 
 QString special()
 {
-    return QStringLiteral("(COALESCE(DESDIS.DOTAC, 0) = 0 AND (%1 <> 'N' OR %1 IS NULL))").arg(kFlag);
+    return QStringLiteral("(DESDIS.DOTAC = 0 AND (%1 <> 'N' OR %1 IS NULL))").arg(kFlag);
 }
 
 // The seven sums of a decree, in printed order, with their conditions.

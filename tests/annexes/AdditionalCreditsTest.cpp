@@ -92,6 +92,17 @@ TEST_F(AdditionalCreditsTest, DecreesSplitByKindAndFunding)
               QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: 160  ( 4% )"));
 }
 
+TEST_F(AdditionalCreditsTest, NullAppropriationAndEmptyCreditType)
+{
+    // An appropriation left null is neither supplementary nor special; an
+    // empty credit type leaves no flag, so no appropriation makes it special.
+    db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC, CREDITO, ESPECIAL) VALUES (5, 1, 'N', NULL, 'ES', 'S')"));
+    db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC, CREDITO, ESPECIAL) VALUES (6, 1, 'N', 0, '', 'N')"));
+    db.sql(QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (5, 'D3', 2, 30, '2012-03-20')"));
+    db.sql(QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (6, 'D3', 2, 15, '2012-03-20')"));
+    EXPECT_EQ(lines(compute()).last(), QStringLiteral("D3 - - - - 15 - -"));
+}
+
 TEST_F(AdditionalCreditsTest, OneEntity)
 {
     const AnnexData data = compute(QStringLiteral("01 - PREFEITURA"));
