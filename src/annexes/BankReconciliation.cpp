@@ -3,6 +3,10 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "annexes/AnnexStopped.h"
+#include "annexes/BankAccountSearch.h"
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -39,7 +43,11 @@ QString accountConditions(const AnnexContext& context, QVariantList& values)
     return sql;
 }
 
-// Builds the group rows around the detail rows as they arrive.
+// Builds the printed rows from the reconciliation rows as they arrive: per
+// account a group header with the balance of its first row, the rows of
+// the kinds other than 1 and 6 each kind closed by its total, and a group
+// footer with the balance of its last row. The opening and closing lines
+// (kinds 1 and 6) print only as those balances.
 class ReconciliationRows {
 public:
     explicit ReconciliationRows(AnnexData& data) : data_(data) {}
@@ -53,6 +61,7 @@ public:
             AnnexRow header = AnnexRow::groupHeader(kConta);
             header.set(kConta, account)
                 .set(QStringLiteral("NOME"), row.value(QStringLiteral("NOME")))
+                .set(QStringLiteral("BANCO"), row.value(QStringLiteral("BANCO")))
                 .set(QStringLiteral("SALDO_INICIAL"), row.value(QStringLiteral("SALDO")));
             data_.rows << header;
             open_ = true;
@@ -69,7 +78,8 @@ public:
         debit_ += row.value(QStringLiteral("DEBIT")).value<AnnexMoney>();
         credit_ += row.value(QStringLiteral("CREDIT")).value<AnnexMoney>();
         lastBalance_ = row.value(QStringLiteral("SALDO"));
-        data_.rows << row;
+        if (printsKind(kind))
+            data_.rows << row;
     }
 
     void close()
@@ -130,20 +140,21 @@ AnnexData computeAnnexI(const AnnexContext& context)
     else
         data.hideHeader(FrameLabel::Vinculo);
 
+    const QString account = context.options.account.trimmed();
+    if (!account.isEmpty() && !bankAccountExists(context.dm, account))
+        throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
+                                       QStringLiteral("Conta bancária não encontrada: ") + account, MessageButtons::Ok});
+
     QVariantList values{selection.DtFim};
     const QString sql = QStringLiteral("SELECT BC.BANCO, BC.NOME, CC.CONTA, CC.GRUPO, CC.DATA, CC.CHEQUE, CC.CREDIT, "
                                        "CC.DEBIT, CC.SALDO FROM CONCILIACAO(CAST(? AS DATE)) CC "
                                        "INNER JOIN DESCON DC ON DC.CONTA = CC.CONTA "
                                        "INNER JOIN BANCOS BC ON DC.BANCO = BC.BANCO")
                         + accountConditions(context, values) + QStringLiteral(" ORDER BY CC.CONTA, CC.GRUPO");
-    QSqlQuery q = context.dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    context.dm.exec(q);
+    QSqlQuery q = runBound(context.dm, sql, values);
 
     ReconciliationRows rows(data);
-    while (q.next()) {
+    while (fetchRow(q)) {
         const int kind = q.value(3).toInt();
         AnnexRow row = AnnexRow::detail(kDados);
         row.set(kGrupo, kind)

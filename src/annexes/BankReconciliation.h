@@ -6,15 +6,17 @@
 
 namespace kvbzu {
 
-// Annex I, bank reconciliation at the end of the month: the reconciliation
-// rows (cdsDados) of each bank account matching the link, the entity and the
-// chosen account (context.options.account; all when empty), ordered by
-// account and kind, with GRUPO, NOME (bank), BANCO, CONTA, DATA, CHEQUE,
-// CREDIT, DEBIT, SALDO and DESCRICAO (the text of kinds 2 and 3). Each
-// account opens with a group header row (CONTA) carrying SALDO_INICIAL, each
-// kind other than 1 and 6 ends with a group footer row (GRUPO) carrying the
-// sums of DEBIT and, on kind 2, CREDIT, and each account ends with a group
-// footer row (CONTA) carrying SALDO_FINAL.
+// Annex I, bank reconciliation at the end of the month, from the
+// reconciliation rows of each bank account matching the link, the entity and
+// the chosen account (context.options.account; all when empty), ordered by
+// account and kind. The printed rows: per account a group header row
+// (CONTA, NOME, BANCO, SALDO_INICIAL: the balance of its first row); the
+// detail rows (cdsDados: GRUPO, NOME, BANCO, CONTA, DATA, CHEQUE, CREDIT,
+// DEBIT, SALDO, DESCRICAO) of the kinds other than 1 and 6, each kind ending
+// with a group footer row (GRUPO) carrying the sums of DEBIT and, on kind 2,
+// CREDIT; and a group footer row (CONTA) carrying SALDO_FINAL, the balance of
+// its last row. The opening and closing lines (kinds 1 and 6) are not rows.
+// An account that no bank account has stops the annex (AnnexStopped).
 AnnexData computeAnnexI(const AnnexContext& context);
 
 // Letter portrait: per account its heading and opening balance, the kinds 2

@@ -3,8 +3,6 @@
 #include "reports/engine/ReportGroup.h"
 #include "reports/engine/ReportRow.h"
 
-#include <QHash>
-
 namespace kvbzu {
 
 namespace {
@@ -12,23 +10,34 @@ namespace {
 const QString kConta = QStringLiteral("CONTA");
 
 // The detail rows, each with its account's opening and closing balance
-// (SALDO_INICIAL, SALDO_FINAL) from the account's group rows.
+// (SALDO_INICIAL, SALDO_FINAL) from the account's group rows. An account
+// without printed rows gets one row of the opening kind, which prints
+// nothing itself, so that its heading and balances still print.
 QList<QVariantMap> rowsWithBalances(const AnnexData& data)
 {
-    QHash<QString, QVariant> opening;
-    QHash<QString, QVariant> closing;
-    for (const AnnexRow& row : data.rows) {
-        if (row.band == AnnexRow::Band::GroupHeader && row.group == kConta)
-            opening.insert(row.text(kConta), row.value(QStringLiteral("SALDO_INICIAL")));
-        if (row.band == AnnexRow::Band::GroupFooter && row.group == kConta)
-            closing.insert(row.text(kConta), row.value(QStringLiteral("SALDO_FINAL")));
-    }
     QList<QVariantMap> rows;
-    for (const AnnexRow& row : data.rowsOf(QStringLiteral("cdsDados"))) {
-        QVariantMap map = AnnexFrame::reportRow(row);
-        map.insert(QStringLiteral("SALDO_INICIAL"), AnnexFrame::formatTotal(opening.value(row.text(kConta))));
-        map.insert(QStringLiteral("SALDO_FINAL"), AnnexFrame::formatTotal(closing.value(row.text(kConta))));
-        rows << map;
+    QVariantMap balances;
+    qsizetype accountStart = 0;
+    for (const AnnexRow& row : data.rows) {
+        if (row.band == AnnexRow::Band::GroupHeader && row.group == kConta) {
+            balances = {{kConta, row.value(kConta)},
+                        {QStringLiteral("NOME"), row.value(QStringLiteral("NOME"))},
+                        {QStringLiteral("SALDO_INICIAL"), AnnexFrame::formatTotal(row.value(QStringLiteral("SALDO_INICIAL")))}};
+            accountStart = rows.size();
+        } else if (row.band == AnnexRow::Band::Detail) {
+            QVariantMap map = AnnexFrame::reportRow(row);
+            map.insert(QStringLiteral("SALDO_INICIAL"), balances.value(QStringLiteral("SALDO_INICIAL")));
+            rows << map;
+        } else if (row.band == AnnexRow::Band::GroupFooter && row.group == kConta) {
+            if (rows.size() == accountStart) {
+                QVariantMap placeholder = balances;
+                placeholder.insert(QStringLiteral("GRUPO"), 1);
+                rows << placeholder;
+            }
+            const QString closing = AnnexFrame::formatTotal(row.value(QStringLiteral("SALDO_FINAL")));
+            for (qsizetype i = accountStart; i < rows.size(); ++i)
+                rows[i].insert(QStringLiteral("SALDO_FINAL"), closing);
+        }
     }
     return rows;
 }

@@ -1,4 +1,5 @@
 #include "annexes/AnnexMoney.h"
+#include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatementFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,17 +90,13 @@ TEST_F(BankReconciliationTest, AllAccountsOfAnEntityWithPendingItems)
 {
     const QStringList expected{
         "CONTA BC1 BANCO UM inicial 1050",
-        "1 2012-03-31  0 0 1050 ",
         "2 2012-03-10  200 0 850 Depósitos Contabilizados e não Creditados em Banco",
         "TOTAL 2 debit 0 credit 200",
         "3 2012-03-20 123 0 150 1000 Cheques Emitidos e ainda não debitados pelo Banco",
         "TOTAL 3 debit 150 credit empty",
-        "6 2012-03-31  0 0 1000 ",
         "final 1000",
-        // Without movement: only the opening and closing lines.
+        // Without movement: only the opening and closing balances.
         "CONTA BC3 BANCO UM inicial 0",
-        "1 2012-03-31  0 0 0 ",
-        "6 2012-03-31  0 0 0 ",
         "final 0",
     };
     EXPECT_EQ(lines(compute({}, QStringLiteral("01 - PREFEITURA MUNICIPAL"))), expected);
@@ -119,13 +116,26 @@ TEST_F(BankReconciliationTest, AccountLinkAndEntityChooseTheAccounts)
     EXPECT_EQ(accounts(compute({}, {}, QStringLiteral("002"))), QStringList{"BC2"});
     // An account of another entity than the chosen one gives no rows.
     EXPECT_TRUE(compute(QStringLiteral("BC2"), QStringLiteral("01 - PREFEITURA MUNICIPAL")).rows.isEmpty());
-    // Apostrophes in the account and the link are values, not statement text.
-    EXPECT_TRUE(compute(QStringLiteral("BC1' OR '1'='1"), {}, QStringLiteral("0' OR '1'='1")).rows.isEmpty());
+    // Apostrophes in the link are values, not statement text.
+    EXPECT_TRUE(compute({}, {}, QStringLiteral("0' OR '1'='1")).rows.isEmpty());
+}
+
+TEST_F(BankReconciliationTest, AccountNoBankAccountHasStopsWithAMessage)
+{
+    for (const char* account : {"BC9", "BC1' OR '1'='1"}) {
+        try {
+            compute(QString::fromUtf8(account));
+            ADD_FAILURE() << account << " was reported";
+        } catch (const AnnexStopped& stopped) {
+            EXPECT_EQ(stopped.userMessage().text, QStringLiteral("Conta bancária não encontrada: ") + QString::fromUtf8(account));
+        }
+    }
 }
 
 } // namespace
 
 #include "annexes/BankReconciliation.h"
+#include "reports/ReportPages.h"
 #include "reports/engine/ReportPdf.h"
 
 namespace {
@@ -134,6 +144,13 @@ TEST_F(BankReconciliationTest, LaysOutOnPages)
 {
     const ReportDocument document = layOutAnnexI(compute({}));
     EXPECT_FALSE(document.pages.isEmpty());
+    // An account with only its opening and closing lines still prints its
+    // heading and both balances.
+    const QStringList lines = test::pageLines(document.pages.first());
+    const qsizetype heading = lines.indexOf(QStringLiteral("Nº DA CONTA / BANCO: BC3 / BANCO UM"));
+    ASSERT_GE(heading, 0) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.mid(heading + 1, 2), (QStringList{"SALDO INICIAL: 0,00", "SALDO FINAL: 0,00"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SALDO FINAL: 1.000,00"))) << lines.join(u'\n').toStdString();
     if (!qEnvironmentVariableIsEmpty("KVBZU_ANNEX_PDF_DIR"))
         renderToPdf(document, qEnvironmentVariable("KVBZU_ANNEX_PDF_DIR") + QStringLiteral("/anexo-i.pdf"));
 }
