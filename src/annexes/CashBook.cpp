@@ -46,13 +46,15 @@ AnnexData computeAnnexVII(const AnnexContext& context)
     const AnnexSelection& selection = context.selection;
     AnnexData data;
     data.annex = QStringLiteral("VII");
-    AnnexClient client = AnnexClient::read(context.dm);
+    const AnnexClient client = AnnexClient::read(context.dm);
     fillFrame(data, selection, client, QStringLiteral("DEMONSTRATIVO DA CONTA CAIXA"), context.resolutionCaption);
+    // The cash book is signed by the treasurer, not the accountant.
+    setLabel(data, FrameLabel::Contabilista, client.TESN.toUpper());
+    setLabel(data, FrameLabel::Crc, client.TES.toUpper());
     setLinkLine(data, selection);
 
     const AnnexMoney previous = balance(context, QStringLiteral("<"), selection.DtIni);
     const AnnexMoney next = balance(context, QStringLiteral("<="), selection.DtFim);
-    data.rows << AnnexRow::detail(QStringLiteral("qrSaldoAnt")).set(QStringLiteral("SALDO"), QVariant::fromValue(previous));
 
     QVariantList values{selection.DtIni, selection.DtFim};
     QString sql = QStringLiteral(
@@ -84,7 +86,6 @@ AnnexData computeAnnexVII(const AnnexContext& context)
                          .set(QStringLiteral("NTRANSF"), q.value(3))
                          .set(QStringLiteral("SALDO"), QVariant::fromValue(running));
     }
-    data.rows << AnnexRow::detail(QStringLiteral("qrSaldoAtual")).set(QStringLiteral("SALDO"), QVariant::fromValue(next));
     data.totals.set(QStringLiteral("SaldoAnterior"), QVariant::fromValue(previous));
     data.totals.set(QStringLiteral("SaldoSeguinte"), QVariant::fromValue(next));
     return data;

@@ -13,14 +13,15 @@ QString money(const QVariant& value)
     return value.isNull() ? QStringLiteral("-") : value.value<AnnexMoney>().toText();
 }
 
-// The previous balance, "REG date account debit credit balance" per posting,
-// the next balance.
+// "anterior" and the previous balance, "REG date account debit credit
+// balance" per posting, "seguinte" and the next balance. The balances are
+// printed as labels, never as rows: any other row shows up as "row".
 QStringList lines(const AnnexData& data)
 {
-    QStringList list;
+    QStringList list{QStringLiteral("anterior ") + money(data.totals.value(QStringLiteral("SaldoAnterior")))};
     for (const AnnexRow& row : data.rows) {
-        if (row.dataset != u"qrMovimento") {
-            list << row.dataset + u' ' + money(row.value(QStringLiteral("SALDO")));
+        if (row.band != AnnexRow::Band::Detail || row.dataset != u"qrMovimento") {
+            list << QStringLiteral("row ") + row.dataset;
             continue;
         }
         list << QStringList{row.text(QStringLiteral("REG")),
@@ -29,6 +30,7 @@ QStringList lines(const AnnexData& data)
                             money(row.value(QStringLiteral("CREDITO"))), money(row.value(QStringLiteral("SALDO")))}
                     .join(u' ');
     }
+    list << QStringLiteral("seguinte ") + money(data.totals.value(QStringLiteral("SaldoSeguinte")));
     return list;
 }
 
@@ -54,20 +56,30 @@ protected:
 TEST_F(CashBookTest, RunningBalanceNumberedFromOneOnEveryRun)
 {
     // Posting CREDI is the book's debit, DEBIT its credit.
-    const QStringList expected{"qrSaldoAnt 6500", "1 05/03 BC1 0 700 5800", "2 20/03 BC2 50 - 5850",
-                               "qrSaldoAtual 5850"};
+    const QStringList expected{"anterior 6500", "1 05/03 BC1 0 700 5800", "2 20/03 BC2 50 - 5850",
+                               "seguinte 5850"};
     EXPECT_EQ(lines(compute(0)), expected);
     EXPECT_EQ(lines(compute(0)), expected);
+}
+
+TEST_F(CashBookTest, TreasurerSignsOnTheRight)
+{
+    db.sql(QStringLiteral("UPDATE CADCLI SET TESN = 'Ana Lima', TES = 'Tesoureira'"));
+    const AnnexData data = compute(0);
+    EXPECT_EQ(data.headerText(QStringLiteral("ppLGestor")), QStringLiteral("JOSÉ DA SILVA"));
+    EXPECT_EQ(data.headerText(QStringLiteral("ppLCGestor")), QStringLiteral("PREFEITO"));
+    EXPECT_EQ(data.headerText(QStringLiteral("ppLContabilista")), QStringLiteral("ANA LIMA"));
+    EXPECT_EQ(data.headerText(QStringLiteral("ppLCRC")), QStringLiteral("TESOUREIRA"));
 }
 
 TEST_F(CashBookTest, CashOnlyAndFilters)
 {
     // The cash account has no posting in March: both balances are equal.
-    EXPECT_EQ(lines(compute(1)), (QStringList{"qrSaldoAnt 1200", "qrSaldoAtual 1200"}));
+    EXPECT_EQ(lines(compute(1)), (QStringList{"anterior 1200", "seguinte 1200"}));
     EXPECT_EQ(lines(compute(0, QStringLiteral("02 - CAMARA"))),
-              (QStringList{"qrSaldoAnt 300", "1 20/03 BC2 50 - 350", "qrSaldoAtual 350"}));
+              (QStringList{"anterior 300", "1 20/03 BC2 50 - 350", "seguinte 350"}));
     EXPECT_EQ(lines(compute(0, {}, QStringLiteral("001"))),
-              (QStringList{"qrSaldoAnt 6200", "1 05/03 BC1 0 700 5500", "qrSaldoAtual 5500"}));
+              (QStringList{"anterior 6200", "1 05/03 BC1 0 700 5500", "seguinte 5500"}));
 }
 
 } // namespace
