@@ -165,10 +165,10 @@ TEST_F(AnnexListingCommandTest, OptionsChooseTheRowsTheJsonAndPdfCarry)
         QList<QPair<QString, QString>> header; // a null text: a label hidden or empty
     } cases[] = {
         // Previous balance 5200, the posting of 700 paid and of 30 received, next 4530.
-        {{"--annex", "VII"}, 4, {{"SaldoAnterior", 5200}, {"SaldoSeguinte", 4530}},
+        {{"--annex", "VII"}, 2, {{"SaldoAnterior", 5200}, {"SaldoSeguinte", 4530}},
          {{"LReferencia", "Referência : MARÇO DE 2012"}, {"lblPeriodo", "DEMONSTRATIVO DA CONTA CAIXA"}}},
         // Cash accounts only.
-        {{"--annex", "VII", "--option", "1"}, 3, {{"SaldoAnterior", 200}, {"SaldoSeguinte", 230}}, {}},
+        {{"--annex", "VII", "--option", "1"}, 1, {{"SaldoAnterior", 200}, {"SaldoSeguinte", 230}}, {}},
         // The annulment of 200 is listed and reduces the totals, or hidden.
         {{"--annex", "VIII"}, 3, {{"VADEM", 600.25}, {"VAPAG", 120}, {"APAGAR", 480.25}}, {}},
         {{"--annex", "VIII", "--hide-cancellations", "yes"}, 2, {{"VADEM", 800.25}, {"VAPAG", 120}, {"APAGAR", 680.25}},
@@ -220,6 +220,36 @@ TEST_F(AnnexListingCommandTest, OptionsChooseTheRowsTheJsonAndPdfCarry)
                 EXPECT_EQ(header.value(label).toString(), text) << name << ' ' << label.toStdString();
         }
     }
+}
+
+// A choice the database does not know, or a statement it refuses, ends with
+// exit 2 and a message in Portuguese; nothing is written.
+TEST_F(AnnexListingCommandTest, RefusedChoicesAndStatementsWriteNothing)
+{
+    const QString json = db_->folder() + QStringLiteral("recusado.json");
+    const test::CliResult unknownAccount = annexCommand(
+        {"--install", db_->folder(), "--month", "03", "--annex", "I", "--account", "9999", "--json", json});
+    EXPECT_EQ(unknownAccount.exitCode, 2);
+    EXPECT_TRUE(unknownAccount.err.contains(QStringLiteral("Atenção: Conta bancária não encontrada: 9999")))
+        << unknownAccount.err.toStdString();
+    EXPECT_FALSE(QFile::exists(json));
+
+    // A column the installation's database lacks: the report, the cause and
+    // the engine's text naming the column.
+    test::TestDatabase old;
+    old.sql(QStringLiteral("ALTER TABLE RECDIS DROP VINCODIGO"));
+    old.connection().close();
+    const QString oldJson = old.folder() + QStringLiteral("anexo.json");
+    const test::CliResult refused = annexCommand({"--install", old.folder(), "--month", "03", "--annex", "V",
+                                                  "--vinculo-grupo", "001", "--vinculo-codigo", "001", "--json", oldJson});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Erro: O ANEXO V (Demonstrativo da Execução da Receita "
+                                                      "Orçamentária) não foi emitido.\n\nO banco de dados recusou")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.section(QStringLiteral("Detalhe do banco de dados: "), 1).contains(QStringLiteral("VINCODIGO")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(refused.err.contains(QStringLiteral("without a message"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(oldJson));
 }
 
 } // namespace
