@@ -41,10 +41,14 @@ AuditCheckResult runCheck(const AuditCheck& check, AuditScope& scope, AuditDataN
     } catch (const ExportRunStopped& stopped) {
         result = notRun(check, stopped.message);
     } catch (const DatabaseError& error) {
+        // A statement the user's "Cancelar" stopped ends the audit, not the
+        // check alone.
+        scope.throwIfCancelled();
         if (error.connectionLost())
             throw;
         result = notRun(check, error.explained());
     } catch (const Error& error) {
+        scope.throwIfCancelled();
         result = notRun(check, error.message());
     }
     result.milliseconds = timer.elapsed();

@@ -3,6 +3,7 @@
 #include "annexes/AnnexClient.h"
 #include "app/MainWindowTexts.h"
 #include "audit/AuditJson.h"
+#include "audit/AuditScope.h"
 #include "audit/MonthAudit.h"
 #include "db/Tdm.h"
 #include "support/RecordingMessageService.h"
@@ -74,6 +75,26 @@ TEST(MonthAuditTest, CheckWhoseTableIsMissingIsNotRunNeverPassed)
                           "RATEIO_PAGAMENTO não existe."});
     EXPECT_EQ(report.exitStatus(), AuditReport::kNotRun);
     EXPECT_EQ(auditJson(report).value(QStringLiteral("exitStatus")).toInt(), AuditReport::kNotRun);
+}
+
+// "Cancelar" asked while the second check runs ends the whole audit: no
+// report comes back, so no check can pass for one that did not run.
+TEST(MonthAuditTest, CancellingEndsTheAuditWithoutAReport)
+{
+    test::TestDatabase db;
+    test::fillAuditFaults(db);
+    test::RecordingMessageService messages;
+    Tdm dm(db.installation(), messages, [] {});
+    dm.MEXER = AnnexClient::read(dm).mexer;
+    MonthAudit audit(dm, 3, 0);
+    int started = 0;
+    audit.setProgress([&started](int, int, const QString& check) {
+        if (!check.isEmpty())
+            ++started;
+    });
+    audit.setCancelRequest([&started] { return started >= 2; });
+    EXPECT_THROW(audit.run(), AuditCancelled);
+    EXPECT_EQ(started, 2);
 }
 
 } // namespace
