@@ -29,6 +29,8 @@ AnnexData computeAnnexIX(const AnnexContext& context)
     data.annex = QStringLiteral("IX");
     fillFrame(data, selection, AnnexClient::read(context.dm), QStringLiteral("RELAÇÃO DE PAGAMENTOS REALIZADOS"),
               context.resolutionCaption);
+    // The payments are signed without the manager's office.
+    setLabel(data, FrameLabel::CargoGestor, {});
     if (selection.VGRUPO.trimmed().isEmpty())
         data.hideHeader(FrameLabel::Vinculo);
     else

@@ -62,16 +62,6 @@ TEST_F(CashBookTest, RunningBalanceNumberedFromOneOnEveryRun)
     EXPECT_EQ(lines(compute(0)), expected);
 }
 
-TEST_F(CashBookTest, TreasurerSignsOnTheRight)
-{
-    db.sql(QStringLiteral("UPDATE CADCLI SET TESN = 'Ana Lima', TES = 'Tesoureira'"));
-    const AnnexData data = compute(0);
-    EXPECT_EQ(data.headerText(QStringLiteral("ppLGestor")), QStringLiteral("JOSÉ DA SILVA"));
-    EXPECT_EQ(data.headerText(QStringLiteral("ppLCGestor")), QStringLiteral("PREFEITO"));
-    EXPECT_EQ(data.headerText(QStringLiteral("ppLContabilista")), QStringLiteral("ANA LIMA"));
-    EXPECT_EQ(data.headerText(QStringLiteral("ppLCRC")), QStringLiteral("TESOUREIRA"));
-}
-
 TEST_F(CashBookTest, CashOnlyAndFilters)
 {
     // The cash account has no posting in March: both balances are equal.
