@@ -55,7 +55,8 @@ AnnexData computeAnnexXII(const AnnexContext& context)
         sql += QStringLiteral(" AND F.EMPRESA = ?");
         values << selection.CodEmp.toInt();
     }
-    sql += QStringLiteral(" ORDER BY 1, 2, 4");
+    // The commitment must carry a link group as well.
+    sql += QStringLiteral(" AND E.VINGRUPO LIKE '%' ORDER BY 1, 2, 4");
 
     QSqlQuery q = context.dm.query();
     q.prepare(sql);

@@ -79,6 +79,13 @@ TEST_F(RemainsToPayTest, LinkAndEntityFilters)
     EXPECT_TRUE(compute(false, {}, QStringLiteral("0' OR '1'='1")).rows.isEmpty());
 }
 
+TEST_F(RemainsToPayTest, CommitmentWithoutLinkGroupIsLeftOut)
+{
+    db.sql(QStringLiteral("UPDATE DESPES SET VINGRUPO = NULL WHERE PKEMP = 4"));
+    EXPECT_EQ(lines(compute(false)),
+              (QStringList{"11 1000 400", "sub:001/100 1000 400", "13 500 500", "sub:002/200 500 500"}));
+}
+
 TEST_F(RemainsToPayTest, NothingToPayLaysOutTheNoDataPage)
 {
     db.sql(QStringLiteral("DELETE FROM DESPES"));
