@@ -77,6 +77,23 @@ TEST_F(BankReconciliationWindowTest, EntryOpensTheWindowAndPreviewsTheAccountsAs
     EXPECT_TRUE(selection.isMarked(0));
 }
 
+// An account that reaches "OK" without leaving the field (Enter on the
+// default button) is refused with a message, not reported empty.
+TEST_F(BankReconciliationWindowTest, UnknownAccountAtOkIsToldAndNothingPreviewed)
+{
+    test::RecordingSelection recorded(run.dm);
+    test::whenModal<TfrmAnexo_I_Novo>([](TfrmAnexo_I_Novo* window) {
+        test::child<QLineEdit>(window, "edConta")->setText(QStringLiteral("ZZ9"));
+        test::child<QPushButton>(window, "BitOk")->click();
+        test::child<QPushButton>(window, "BitVoltar")->click();
+    });
+    recorded.window->lstMunicipaisClick(0);
+
+    EXPECT_TRUE(recorded.previews.empty());
+    ASSERT_EQ(run.messages.shown().size(), 1u);
+    EXPECT_EQ(run.messages.shown().front().text, QStringLiteral("Conta bancária não encontrada: ZZ9"));
+}
+
 TEST_F(BankReconciliationWindowTest, UnknownAccountIsClearedAndTheSearchRemembersTheChoice)
 {
     QString lastAccount;
