@@ -1,10 +1,17 @@
 #include "audit/AuditChecks.h"
 
+#include "audit/AuditStatements.h"
 #include "audit/CheckRuns.h"
 
 namespace kvbzu {
 
 namespace {
+
+// A statement as the table shows it: the entity's condition in brackets.
+QString shown(const QString& statement, const QString& entityColumn = {})
+{
+    return entityColumn.isEmpty() ? statement : statement.arg(QStringLiteral(" [AND %1 = ?]").arg(entityColumn));
+}
 
 AuditDataNeed need(const QString& table, const QString& columns = {})
 {
@@ -28,20 +35,23 @@ QList<AuditCheck> buildChecks()
     const AuditDataNeed splits =
         need(QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("PKEMP,NEMPG,NUMSUB,CONTA,CHEQN,DTLAN,VALOR"));
     const AuditDataNeed movements = need(QStringLiteral("ORDCAI"), QStringLiteral("CONTA,DTLAN,CHEQN,CREDI,DEBIT,DTCONCILIA"));
+    const QString journalLines = shown(kJournalLinesStatement, QStringLiteral("A.EMPRESA"));
+    const QString commitmentRows = shown(kCommitmentsStatement, QStringLiteral("X.EMPRESA"));
     const AuditDataNeed accounts = need(QStringLiteral("DESCON"), QStringLiteral("CONTA,EMPRESA,BALCO"));
 
     return {
         {QStringLiteral("lancamentos"), QStringLiteral("Lançamentos do diário"),
          QStringLiteral("Em cada lançamento do mês (evento e número), a soma dos débitos é igual à soma dos créditos."),
          QStringLiteral("Débitos"), QStringLiteral("Créditos"),
-         {QStringLiteral("CONDIA do mês por IE, IMP, DATAE e sistema: SUM(DEBIT), SUM(CREDI)")},
+         {journalLines},
          {journal}, kJournalAdvice, unbalancedJournalEntries},
         {QStringLiteral("anexo-iii"), QStringLiteral("Anexo III por sistema"),
          QStringLiteral("No Anexo III, em cada sistema contábil, os débitos do mês das contas analíticas (código de "
                         "seis dígitos) somam o mesmo que os créditos (descontado o que os lançamentos desequilibrados "
                         "já listados explicam)."),
          QStringLiteral("Débitos"), QStringLiteral("Créditos"),
-         {QStringLiteral("Anexo III (cálculo do programa): DEVMOV e CREMOV das contas de seis dígitos, por sistema")},
+         {QStringLiteral("Anexo III (cálculo do programa): DEVMOV e CREMOV das contas de seis dígitos, por sistema"),
+          journalLines},
          {journal, charts, need(QStringLiteral("CONPLA"), QStringLiteral("BALCO,TITCO,D_C"))},
          QStringLiteral("Procure no módulo DIARIO/RAZAO lançamentos que debitam um sistema e creditam outro, e "
                         "contas do sistema que faltam no plano de contas da entidade (menu PLANO DE CONTAS)."),
@@ -51,7 +61,7 @@ QList<AuditCheck> buildChecks()
                         "que os itens a crédito (os lançamentos que o próprio diário deixa desequilibrados aparecem "
                         "na primeira conferência)."),
          QStringLiteral("Débitos"), QStringLiteral("Créditos"),
-         {QStringLiteral("Arquivo 30 gerado como na exportação do mês")},
+         {QStringLiteral("Arquivo 30 gerado como na exportação do mês"), journalLines},
          {journal, charts},
          QStringLiteral("Confira as contas do lançamento no plano de contas da entidade (módulo DIARIO/RAZAO, menu "
                         "PLANO DE CONTAS): uma conta que falta nele deixa o item fora do arquivo."),
@@ -108,21 +118,21 @@ QList<AuditCheck> buildChecks()
         {QStringLiteral("pago-liquidado"), QStringLiteral("Pagamento acima da liquidação"),
          QStringLiteral("Em cada empenho e parcela, o pago até o fim do mês não passa do liquidado."),
          QStringLiteral("Pago"), QStringLiteral("Liquidado"),
-         {QStringLiteral("VIEWLIQ e VIEWVAPAG até o último dia do mês, por empenho e parcela")},
+         {commitmentRows, shown(kAnnulmentsStatement), shown(kLiquidationsStatement), shown(kPaymentsStatement)},
          {commitments, allocations, need(QStringLiteral("VIEWLIQ"), QStringLiteral("PKEMP,NUMSUB,NUMSUBA,DATAE,VADEM")),
           need(QStringLiteral("VIEWVAPAG"), QStringLiteral("PKEMP,NUMSUB,DTPAG,VAPAG"))},
          kCommitmentAdvice, paymentsAboveLiquidation},
         {QStringLiteral("liquidado-empenhado"), QStringLiteral("Liquidação acima do empenho"),
          QStringLiteral("Em cada empenho, o liquidado até o fim do mês não passa do empenhado menos as anulações."),
          QStringLiteral("Liquidado"), QStringLiteral("Empenhado"),
-         {QStringLiteral("DESPES e VIEWLIQ até o último dia do mês, por empenho")},
+         {commitmentRows, shown(kAnnulmentsStatement), shown(kLiquidationsStatement)},
          {commitments, allocations, need(QStringLiteral("VIEWLIQ"), QStringLiteral("PKEMP,NUMSUB,NUMSUBA,DATAE,VADEM"))},
          kCommitmentAdvice, liquidationsAboveCommitment},
         {QStringLiteral("conciliacao"), QStringLiteral("Movimentos bancários não conciliados"),
          QStringLiteral("Cada movimento de conta bancária lançado antes do mês aparece no extrato do banco até o fim "
                         "do mês, e nenhum aparece no extrato antes de ser lançado."),
          QStringLiteral("Lançado"), QStringLiteral("Conciliado"),
-         {QStringLiteral("ORDCAI das contas bancárias: DTLAN e DTCONCILIA")},
+         {shown(kBankItemsStatement, QStringLiteral("C.EMPRESA"))},
          {movements, accounts},
          QStringLiteral("Confira o extrato do banco e a conciliação da conta no módulo CONTAS, menu CONTAS CORRENTES, "
                         "MANUTENCAO; um cheque que não será descontado é cancelado no menu \"Conta Corrente\"."),

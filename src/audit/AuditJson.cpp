@@ -44,6 +44,7 @@ QJsonObject auditJson(const AuditReport& report)
                           {QStringLiteral("milliseconds"), result.milliseconds},
                           {QStringLiteral("differences"), differences},
                           {QStringLiteral("total"), result.total().toText()},
+                          {QStringLiteral("statements"), QJsonArray::fromStringList(result.check->statements)},
                           {QStringLiteral("advice"), result.check->advice}};
         if (result.status == AuditCheckResult::Status::NotRun)
             check.insert(QStringLiteral("reason"), result.reason);

@@ -2,6 +2,7 @@
 // the bank within the month after it was booked, and never before.
 
 #include "audit/AuditScope.h"
+#include "audit/AuditStatements.h"
 #include "audit/CheckRuns.h"
 
 #include <QDate>
@@ -12,14 +13,7 @@ namespace kvbzu {
 QList<AuditDifference> unreconciledBankItems(AuditScope& scope)
 {
     QVariantList values{scope.firstDay(), scope.lastDay(), scope.lastDay()};
-    const QString sql = QStringLiteral(
-                            "SELECT O.CONTA, O.DTLAN, O.CHEQN, COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0), "
-                            "O.DTCONCILIA FROM ORDCAI O INNER JOIN DESCON C ON C.CONTA = O.CONTA "
-                            "WHERE (C.BALCO IS NULL OR C.BALCO NOT LIKE '3111%') "
-                            "AND ((O.DTLAN < ? AND (O.DTCONCILIA IS NULL OR O.DTCONCILIA > ?)) "
-                            "OR (O.DTLAN <= ? AND O.DTCONCILIA < O.DTLAN))")
-        + scope.entityCondition(QStringLiteral("C.EMPRESA"), values)
-        + QStringLiteral(" ORDER BY O.CONTA, O.DTLAN, O.CHEQN");
+    const QString sql = kBankItemsStatement.arg(scope.entityCondition(QStringLiteral("C.EMPRESA"), values));
     QSqlQuery q = scope.select(sql, values);
     QList<AuditDifference> differences;
     while (scope.next(q)) {

@@ -1,6 +1,7 @@
 #include "audit/ExpenseStages.h"
 
 #include "audit/AuditScope.h"
+#include "audit/AuditStatements.h"
 
 #include <QHash>
 #include <QMap>
@@ -40,12 +41,8 @@ QString commitmentPlace(int nempg, int numsub)
 ExpenseStages ExpenseStages::read(AuditScope& scope)
 {
     QVariantList values{scope.lastDay()};
-    QSqlQuery q = scope.select(QStringLiteral("SELECT D.PKEMP, D.NEMPG, D.VADEM FROM DESPES D "
-                                              "INNER JOIN DESDIS X ON X.FICHA = D.FICHA "
-                                              "WHERE D.VADEM > 0 AND X.EXTRA = 'N' AND D.DATAE <= ?")
-                                   + scope.entityCondition(QStringLiteral("X.EMPRESA"), values)
-                                   + QStringLiteral(" ORDER BY D.NEMPG, D.PKEMP"),
-                               values);
+    QSqlQuery q = scope.select(
+        kCommitmentsStatement.arg(scope.entityCondition(QStringLiteral("X.EMPRESA"), values)), values);
     ExpenseStages stages;
     QHash<int, qsizetype> index;
     while (scope.next(q)) {
@@ -60,9 +57,7 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
     // Annulment entries: each reduces the commitment it points to, and its
     // own liquidation and payment count for that commitment.
     QHash<int, int> commitmentOf;
-    QSqlQuery annulments = scope.select(QStringLiteral("SELECT A.PKEMP, A.PKEMPA, A.VADEM FROM DESPES A "
-                                                       "WHERE A.VADEM < 0 AND A.PKEMPA IS NOT NULL AND A.DATAE <= ?"),
-                                        {scope.lastDay()});
+    QSqlQuery annulments = scope.select(kAnnulmentsStatement, {scope.lastDay()});
     while (scope.next(annulments)) {
         const int reduced = annulments.value(1).toInt();
         commitmentOf.insert(annulments.value(0).toInt(), reduced);
@@ -77,9 +72,7 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
         return p;
     };
 
-    const QList<StageRow> liquidations =
-        readRows(scope, QStringLiteral("SELECT L.PKEMP, L.NUMSUB, COALESCE(L.NUMSUBA, 0), L.VADEM FROM VIEWLIQ L "
-                                       "WHERE L.DATAE <= ?"));
+    const QList<StageRow> liquidations = readRows(scope, kLiquidationsStatement);
     // The parcel an annulling parcel annuls names it in NUMSUBA.
     QHash<QPair<int, int>, int> annulledBy;
     for (const StageRow& row : liquidations)
@@ -96,8 +89,7 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
         parcel(pkemp, numsub).liquidated += row.amount;
     }
 
-    for (const StageRow& row : readRows(scope, QStringLiteral("SELECT P.PKEMP, P.NUMSUB, 0, P.VAPAG FROM VIEWVAPAG P "
-                                                              "WHERE P.DTPAG <= ?"))) {
+    for (const StageRow& row : readRows(scope, kPaymentsStatement)) {
         const int pkemp = commitmentOf.value(row.pkemp, row.pkemp);
         if (index.contains(pkemp))
             parcel(pkemp, row.numsub).paid += row.amount;

@@ -1,6 +1,7 @@
 #include "audit/JournalBalances.h"
 
 #include "audit/AuditScope.h"
+#include "audit/AuditStatements.h"
 
 #include <QVariant>
 
@@ -17,12 +18,7 @@ QString JournalEntryBalance::place() const
 JournalBalances JournalBalances::read(AuditScope& scope)
 {
     QVariantList values{scope.firstDay(), scope.lastDay()};
-    const QString sql = QStringLiteral(
-                            "SELECT A.IE, A.IMP, A.DATAE, SUBSTRING(A.BALCO FROM 1 FOR 1), "
-                            "SUM(COALESCE(A.DEBIT, 0)), SUM(COALESCE(A.CREDI, 0)) "
-                            "FROM CONDIA A WHERE A.DATAE BETWEEN ? AND ?")
-        + scope.entityCondition(QStringLiteral("A.EMPRESA"), values)
-        + QStringLiteral(" GROUP BY A.IE, A.IMP, A.DATAE, 4 ORDER BY A.DATAE, A.IE, A.IMP");
+    const QString sql = kJournalLinesStatement.arg(scope.entityCondition(QStringLiteral("A.EMPRESA"), values));
     QSqlQuery q = scope.select(sql, values);
 
     JournalBalances balances;
