@@ -5,9 +5,11 @@
 #include "audit/AuditReportLayout.h"
 #include "audit/MonthAudit.h"
 #include "audit/windows/TfrmConferenciaMes.h"
+#include "reports/windows/ReportPreview.h"
 #include "db/Tdm.h"
 #include "support/RecordingMessageService.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTreeWidget>
@@ -71,16 +73,27 @@ TEST(MonthAuditWindowTest, ListsEachCheckWithItsDifferencesAndPrintsThem)
     window.btnImprimirClick();
     EXPECT_EQ(printed, 1);
 
-    const QStringList texts =
-        printedTexts(layOutAuditReport(report, ClientHeader{"MUNICÍPIO", "RUA UM", "00.000.000/0001-00", "2012"}));
+    const ReportDocument printout =
+        layOutAuditReport(report, ClientHeader{"MUNICÍPIO", "RUA UM", "00.000.000/0001-00", "2012"});
+    const QStringList texts = printedTexts(printout);
     for (const QString& place : {QStringLiteral("Lançamento 01/0002 de 06/03/2012"), QStringLiteral("Empenho 10, parcela 1")})
         EXPECT_TRUE(texts.contains(place)) << place.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("CONFERÊNCIA DO MÊS - 03/2012 - Consolidado")));
     EXPECT_EQ(texts.count(QStringLiteral("Onde corrigir:")), 3);
 
     const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("month-audit.png"))));
+    if (folder.isEmpty())
+        return;
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("month-audit.png"))));
+    test::RecordingMessageService messages;
+    ReportPreview preview(printout, messages);
+    preview.openAtActualSize();
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 900);
+    preview.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QStringLiteral("month-audit-report.png"))));
 }
 
 } // namespace
