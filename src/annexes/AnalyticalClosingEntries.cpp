@@ -3,6 +3,8 @@
 #include "annexes/AnalyticalJournalFilter.h"
 #include "annexes/AnalyticalWorkingCopy.h"
 #include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -21,16 +23,11 @@ struct DebitCredit {
 DebitCredit accountSums(Tdm& dm, const AnalyticalJournalFilter& filter, const QString& balco,
                         const QString& condition, const QVariantList& conditionValues)
 {
-    QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("SELECT SUM(CONDIA.DEBIT), SUM(CONDIA.CREDI) FROM CONDIA WHERE CONDIA.BALCO = ? AND ")
-              + condition + QStringLiteral(" AND CONDIA.IE NOT IN (34, 35, 36)") + filter.sql);
-    q.addBindValue(balco);
-    for (const QVariant& value : conditionValues)
-        q.addBindValue(value);
-    for (const QVariant& value : filter.values)
-        q.addBindValue(value);
-    dm.exec(q);
-    if (!q.next())
+    QSqlQuery q = runBound(dm,
+                           QStringLiteral("SELECT SUM(CONDIA.DEBIT), SUM(CONDIA.CREDI) FROM CONDIA WHERE CONDIA.BALCO = ? AND ")
+                               + condition + QStringLiteral(" AND CONDIA.IE NOT IN (34, 35, 36)") + filter.sql,
+                           QVariantList{balco} + conditionValues + filter.values);
+    if (!fetchRow(q))
         return {};
     return {AnnexMoney::fromVariant(q.value(0)), AnnexMoney::fromVariant(q.value(1))};
 }

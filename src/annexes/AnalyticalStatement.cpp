@@ -6,10 +6,9 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
-#include "db/Tdm.h"
-#include "util/Error.h"
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -45,26 +44,21 @@ QString firstFilled(const QVariant& own, const QVariant& general)
 QList<Account> accountList(Tdm& dm, const AnalyticalJournalFilter& entityFilter)
 {
     QList<Account> accounts;
-    QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("SELECT DISTINCT V.BALCO, V.EMPRESA, V.TITCO, V.D_C, P.TITCO, P.D_C FROM CONPLA_VORA V "
-                             "LEFT JOIN CONPLA P ON P.BALCO = V.BALCO WHERE EXISTS (SELECT 1 FROM CONDIA "
-                             "WHERE CONDIA.BALCO = V.BALCO AND CONDIA.EMPRESA = V.EMPRESA")
-              + entityFilter.sql + u')');
-    for (const QVariant& value : entityFilter.values)
-        q.addBindValue(value);
-    dm.exec(q);
-    while (q.next())
+    QSqlQuery q = runBound(dm,
+                           QStringLiteral("SELECT DISTINCT V.BALCO, V.EMPRESA, V.TITCO, V.D_C, P.TITCO, P.D_C "
+                                          "FROM CONPLA_VORA V LEFT JOIN CONPLA P ON P.BALCO = V.BALCO WHERE EXISTS "
+                                          "(SELECT 1 FROM CONDIA WHERE CONDIA.BALCO = V.BALCO AND CONDIA.EMPRESA = "
+                                          "V.EMPRESA")
+                               + entityFilter.sql + u')',
+                           entityFilter.values);
+    while (fetchRow(q))
         accounts.append({q.value(0).toString(), q.value(1).toInt(), firstFilled(q.value(2), q.value(4)),
                          firstFilled(q.value(3), q.value(5))});
-    if (q.lastError().isValid())
-        throw Error(q.lastError().text());
 
     QSqlQuery synthetic =
-        dm.exec(QStringLiteral("SELECT BALCO, TITCO, D_C FROM CONPLA WHERE SUBSTRING(BALCO FROM 5 FOR 2) = '00'"));
-    while (synthetic.next())
+        runBound(dm, QStringLiteral("SELECT BALCO, TITCO, D_C FROM CONPLA WHERE SUBSTRING(BALCO FROM 5 FOR 2) = '00'"));
+    while (fetchRow(synthetic))
         accounts.append({synthetic.value(0).toString(), 0, synthetic.value(1).toString(), synthetic.value(2).toString()});
-    if (synthetic.lastError().isValid())
-        throw Error(synthetic.lastError().text());
 
     std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) {
         const auto key = [](const Account& x) { return std::make_tuple(x.balco.left(1), x.nature, x.balco, x.empresa); };
@@ -131,20 +125,16 @@ QString linkLine(Tdm& dm, const AnnexSelection& selection)
     const QString code = selection.VCODIGO.trimmed();
     QString line;
     if (!group.isEmpty()) {
-        QSqlQuery q = dm.query();
-        q.prepare(QStringLiteral("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = ?"));
-        q.addBindValue(group);
-        dm.exec(q);
-        if (q.next())
+        QSqlQuery q = runBound(dm, QStringLiteral("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = ?"),
+                               {group});
+        if (fetchRow(q))
             line = q.value(0).toString() + u'-' + q.value(1).toString();
     }
     if (!code.isEmpty()) {
-        QSqlQuery q = dm.query();
-        q.prepare(QStringLiteral("SELECT VINCODIGO, VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = ? AND VINCODIGO = ?"));
-        q.addBindValue(group);
-        q.addBindValue(code);
-        dm.exec(q);
-        if (q.next())
+        QSqlQuery q = runBound(
+            dm, QStringLiteral("SELECT VINCODIGO, VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = ? AND VINCODIGO = ?"),
+            {group, code});
+        if (fetchRow(q))
             line += QStringLiteral("/ ") + q.value(0).toString() + u'-' + q.value(1).toString();
     }
     return line;

@@ -2,10 +2,9 @@
 
 #include "annexes/AnalyticalJournalFilter.h"
 #include "annexes/AnnexSelection.h"
-#include "db/Tdm.h"
-#include "util/Error.h"
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace kvbzu {
@@ -38,24 +37,17 @@ AnalyticalWorkingCopy::AnalyticalWorkingCopy(Tdm& dm, const AnnexSelection& sele
     : periodStart_(selection.DtIni)
 {
     const bool inverted = option == 1;
-    QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("SELECT CONDIA.BALCO, COALESCE(CONDIA.EMPRESA, 0), "
-                             "CASE WHEN CONDIA.DATAE < ? THEN 1 ELSE 0 END, SUM(%1), SUM(%2) FROM CONDIA "
-                             "WHERE CONDIA.DATAE <= ? AND CONDIA.IE NOT IN (34, 35, 36)%3 GROUP BY 1, 2, 3")
-                  .arg(inverted ? kDebitInverted : kDebitAsStored, inverted ? kCreditInverted : kCreditAsStored,
-                       filter.sql));
-    q.addBindValue(selection.DtIni);
-    q.addBindValue(selection.DtFim);
-    for (const QVariant& value : filter.values)
-        q.addBindValue(value);
-    dm.exec(q);
-    while (q.next()) {
+    const QString sql = QStringLiteral("SELECT CONDIA.BALCO, COALESCE(CONDIA.EMPRESA, 0), "
+                                       "CASE WHEN CONDIA.DATAE < ? THEN 1 ELSE 0 END, SUM(%1), SUM(%2) FROM CONDIA "
+                                       "WHERE CONDIA.DATAE <= ? AND CONDIA.IE NOT IN (34, 35, 36)%3 GROUP BY 1, 2, 3")
+                            .arg(inverted ? kDebitInverted : kDebitAsStored,
+                                 inverted ? kCreditInverted : kCreditAsStored, filter.sql);
+    QSqlQuery q = runBound(dm, sql, QVariantList{selection.DtIni, selection.DtFim} + filter.values);
+    while (fetchRow(q)) {
         // The statement's groups are distinct: each becomes a bucket of its own.
         buckets_.append(Bucket{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt() == 1,
                                {AnnexMoney::fromVariant(q.value(3)), AnnexMoney::fromVariant(q.value(4))}});
     }
-    if (q.lastError().isValid())
-        throw Error(q.lastError().text());
 }
 
 AnalyticalWorkingCopy::Bucket& AnalyticalWorkingCopy::bucket(const QString& balco, std::optional<int> empresa,

@@ -1,5 +1,7 @@
 #include "annexes/FinancialStatementValues.h"
 
+#include "annexes/BoundQuery.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <QSqlQuery>
@@ -150,36 +152,24 @@ QString FinancialStatementValues::entity(const QString& column, QVariantList& va
 
 AnnexMoney FinancialStatementValues::sum(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q = dm_.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm_.exec(q);
-    return q.next() ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
+    QSqlQuery q = runBound(dm_, sql, values);
+    return fetchRow(q) ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
 }
 
 QMap<int, AnnexMoney> FinancialStatementValues::sumsByMonth(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q = dm_.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm_.exec(q);
+    QSqlQuery q = runBound(dm_, sql, values);
     QMap<int, AnnexMoney> byMonth;
-    while (q.next())
+    while (fetchRow(q))
         byMonth[q.value(0).toInt()] += AnnexMoney::fromVariant(q.value(1));
     return byMonth;
 }
 
 FinancialStatementPrefixSums FinancialStatementValues::prefixSums(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q = dm_.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm_.exec(q);
+    QSqlQuery q = runBound(dm_, sql, values);
     FinancialStatementPrefixSums sums;
-    while (q.next())
+    while (fetchRow(q))
         sums.add(q.value(0).toString(), {AnnexMoney::fromVariant(q.value(1)), AnnexMoney::fromVariant(q.value(2))});
     return sums;
 }
@@ -400,12 +390,8 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
                                  "INNER JOIN RECDIS ON RECDIS.FICHA = RN.FICHA WHERE RN.N2 LIKE '7%'");
     sql += filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values)
            + QStringLiteral(" GROUP BY RN.N2, RN.NOME2 ORDER BY RN.N2");
-    QSqlQuery q = dm_.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm_.exec(q);
-    if (!q.next())
+    QSqlQuery q = runBound(dm_, sql, values);
+    if (!fetchRow(q))
         return {};
     return {AnnexMoney::fromVariant(q.value(2)), AnnexMoney::fromVariant(q.value(3))};
 }

@@ -3,6 +3,7 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
@@ -58,11 +59,7 @@ AnnexData computeAnnexXII(const AnnexContext& context)
     // The commitment must carry a link group as well.
     sql += QStringLiteral(" AND E.VINGRUPO LIKE '%' ORDER BY 1, 2, 4");
 
-    QSqlQuery q = context.dm.query();
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    context.dm.exec(q);
+    QSqlQuery q = runBound(context.dm, sql, values);
 
     AnnexMoney committed, toPay, groupCommitted, groupToPay;
     std::optional<AnnexRow> last;
