@@ -3,6 +3,7 @@
 #include "db/Tdm.h"
 #include "util/Error.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,7 +33,7 @@ void RecordedStatements::executed(const QString& sql, const QVariantList& boundV
     statements_.push_back({sql, boundValues});
 }
 
-qint64 RecordedStatements::replay(Tdm& dm) const
+qint64 RecordedStatements::replay(Tdm& dm, QHash<QString, qint64>* nanosecondsByText) const
 {
     // Read as the export reads: the data module's queries, forward only.
     const auto forwardQuery = [&dm] {
@@ -42,12 +43,19 @@ qint64 RecordedStatements::replay(Tdm& dm) const
     };
     QHash<QString, QSqlQuery> prepared;
     qint64 rows = 0;
+    QElapsedTimer timer;
+    const auto account = [&](const QString& sql) {
+        if (nanosecondsByText)
+            (*nanosecondsByText)[sql] += timer.nsecsElapsed();
+    };
     for (const Statement& statement : statements_) {
+        timer.start();
         if (statement.boundValues.isEmpty()) {
             QSqlQuery query = forwardQuery();
             if (!query.exec(statement.sql))
                 throw Error(query.lastError().text());
             rows += readAllRows(query);
+            account(statement.sql);
             continue;
         }
         auto it = prepared.find(statement.sql);
@@ -62,6 +70,7 @@ qint64 RecordedStatements::replay(Tdm& dm) const
         if (!it->exec())
             throw Error(it->lastError().text());
         rows += readAllRows(*it);
+        account(statement.sql);
     }
     return rows;
 }

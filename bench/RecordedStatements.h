@@ -2,6 +2,7 @@
 
 #include "db/StatementTrace.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
@@ -21,8 +22,10 @@ public:
 
     // Runs every statement as the export did (statements with bound values
     // prepared once and executed per use) and reads each row's columns.
-    // Returns the number of rows read; raises kvbzu::Error on failure.
-    qint64 replay(Tdm& dm) const;
+    // Returns the number of rows read; raises kvbzu::Error on failure. With
+    // `nanosecondsByText`, adds each statement's time (execution and reading)
+    // to its text's entry.
+    qint64 replay(Tdm& dm, QHash<QString, qint64>* nanosecondsByText = nullptr) const;
 
     struct Statement {
         QString sql;
