@@ -1,11 +1,11 @@
 #include "annexes/AdditionalCredits.h"
 
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "reports/engine/MoneyFormat.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -65,12 +65,12 @@ QString plain(const QVariant& value)
 {
     if (value.isNull())
         return QStringLiteral("0,00");
-    return AnnexMoney::fromVariant(value).toText().replace(u'.', u',');
+    return Money::fromVariant(value).toText().replace(u'.', u',');
 }
 
 QVariant moneyOrNull(const QVariant& value)
 {
-    return value.isNull() ? QVariant() : QVariant::fromValue(AnnexMoney::fromVariant(value));
+    return value.isNull() ? QVariant() : QVariant::fromValue(Money::fromVariant(value));
 }
 
 void fillHeader(AnnexData& data, const AnnexContext& context)
@@ -106,19 +106,19 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
     QSqlQuery revenue = runBound(context.dm, QStringLiteral("SELECT SUM(RECDIS.TOTOR) FROM RECDIS WHERE 1 = 1") + revenueEntity,
                             values);
     const QVariant forecast = fetchRow(revenue) ? revenue.value(0) : QVariant();
-    setLabel(data, QStringLiteral("pRECEITA"), formatMoney(QVariant(AnnexMoney::fromVariant(forecast).toText())));
+    setLabel(data, QStringLiteral("pRECEITA"), formatMoney(QVariant(Money::fromVariant(forecast).toText())));
 
     QSqlQuery law = runBound(context.dm,
                         QStringLiteral("SELECT PARAMORC.LEI, PARAMORC.DTLEI, PARAMORC.PERCE, "
                                        "CAST(PARAMORC.PERCE * CAST(? AS NUMERIC(18, 2)) / 100 AS NUMERIC(18, 4)) "
                                        "FROM PARAMORC"),
-                        {AnnexMoney::fromVariant(forecast).toText()});
+                        {Money::fromVariant(forecast).toText()});
     if (fetchRow(law)) {
         setLabel(data, QStringLiteral("pLEI"), law.value(0).toString());
         setLabel(data, QStringLiteral("pDATALEI"), law.value(1).toDate().toString(QStringLiteral("dd/MM/yyyy")));
         setLabel(data, QStringLiteral("pSUPLEM"),
                  plain(law.value(2)) + QStringLiteral("%   ( ")
-                     + formatMoney(QVariant(AnnexMoney::fromVariant(law.value(3)).toText())) + QStringLiteral(" )"));
+                     + formatMoney(QVariant(Money::fromVariant(law.value(3)).toText())) + QStringLiteral(" )"));
     }
 }
 
@@ -172,7 +172,7 @@ AnnexData computeAnnexX(const AnnexContext& context)
         decreeSums.insert(bySums.value(0).toString(), amounts);
     }
 
-    QList<AnnexMoney> totals(sums.size());
+    QList<Money> totals(sums.size());
     QSqlQuery decrees = runBound(context.dm,
                             QStringLiteral("SELECT CADDECRETO.LEI, CADDECRETO.DTLEI, CADDECRETO.DECRETO, CADDECRETO.DTLAN "
                                            "FROM CADDECRETO WHERE CADDECRETO.DTLAN BETWEEN ? AND ? "
@@ -188,7 +188,7 @@ AnnexData computeAnnexX(const AnnexContext& context)
         for (int i = 0; i < sums.size(); ++i) {
             row.set(sums.at(i).name, amounts.at(i));
             if (!amounts.at(i).isNull())
-                totals[i] += amounts.at(i).value<AnnexMoney>();
+                totals[i] += amounts.at(i).value<Money>();
         }
         data.rows << row;
     }

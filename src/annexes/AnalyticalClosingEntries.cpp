@@ -2,10 +2,10 @@
 
 #include "annexes/AnalyticalJournalFilter.h"
 #include "annexes/AnalyticalWorkingCopy.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -14,8 +14,8 @@ namespace kvbzu {
 namespace {
 
 struct DebitCredit {
-    AnnexMoney debit;
-    AnnexMoney credit;
+    Money debit;
+    Money credit;
 };
 
 // Debits and credits of one account over the journal entries that pass
@@ -29,20 +29,20 @@ DebitCredit accountSums(Tdm& dm, const AnalyticalJournalFilter& filter, const QS
                            QVariantList{balco} + conditionValues + filter.values);
     if (!fetchRow(q))
         return {};
-    return {AnnexMoney::fromVariant(q.value(0)), AnnexMoney::fromVariant(q.value(1))};
+    return {Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1))};
 }
 
-bool less(const AnnexMoney& a, const AnnexMoney& b) { return a.tenThousandths() < b.tenThousandths(); }
-bool positive(const AnnexMoney& a) { return a.tenThousandths() > 0; }
-AnnexMoney negated(const AnnexMoney& a) { return AnnexMoney() - a; }
+bool less(const Money& a, const Money& b) { return a.tenThousandths() < b.tenThousandths(); }
+bool positive(const Money& a) { return a.tenThousandths() > 0; }
+Money negated(const Money& a) { return Money() - a; }
 
 // Entries are written as the accounting system posts them: an account, the
 // side, the value; the history codes only label them and are not kept.
 class Poster {
 public:
     Poster(AnalyticalWorkingCopy& copy, QDate date) : copy_(copy), date_(date) {}
-    void debit(const char* balco, const AnnexMoney& value) { copy_.addDebit(QLatin1String(balco), date_, value); }
-    void credit(const char* balco, const AnnexMoney& value) { copy_.addCredit(QLatin1String(balco), date_, value); }
+    void debit(const char* balco, const Money& value) { copy_.addDebit(QLatin1String(balco), date_, value); }
+    void credit(const char* balco, const Money& value) { copy_.addCredit(QLatin1String(balco), date_, value); }
 
 private:
     AnalyticalWorkingCopy& copy_;
@@ -61,8 +61,8 @@ void addClosingEntries(Tdm& dm, AnalyticalWorkingCopy& copy, const AnalyticalJou
     // The opening balances of the two budget control accounts.
     const DebitCredit opening351 = accountSums(dm, filter, QStringLiteral("351101"), openingCondition, {yearStart});
     const DebitCredit opening361 = accountSums(dm, filter, QStringLiteral("361101"), openingCondition, {yearStart});
-    AnnexMoney a = opening351.debit - opening351.credit;
-    AnnexMoney b = opening361.credit - opening361.debit;
+    Money a = opening351.debit - opening351.credit;
+    Money b = opening361.credit - opening361.debit;
 
     Poster atYearStart(copy, yearStart);
     if (less(b, a) && positive(b)) {
@@ -70,25 +70,25 @@ void addClosingEntries(Tdm& dm, AnalyticalWorkingCopy& copy, const AnalyticalJou
         atYearStart.debit("391101", b);
         atYearStart.debit("361101", b);
         atYearStart.credit("391101", b);
-        b = AnnexMoney();
+        b = Money();
     } else if (!less(b, a) && positive(a)) {
         atYearStart.debit("361101", a);
         atYearStart.credit("391101", a);
         atYearStart.credit("351101", a);
         atYearStart.debit("391101", a);
-        a = AnnexMoney();
+        a = Money();
     }
     // Only the larger one is closed.
     if (less(b, a))
-        b = AnnexMoney();
+        b = Money();
     else
-        a = AnnexMoney();
+        a = Money();
 
     // The period result.
     const DebitCredit result = accountSums(dm, filter, QStringLiteral("491101"), upToClosing, {closingDate});
-    const AnnexMoney r = result.debit - result.credit;
-    const AnnexMoney p = less(r, AnnexMoney()) ? AnnexMoney() : r;
-    const AnnexMoney n = less(r, AnnexMoney()) ? negated(r) : AnnexMoney();
+    const Money r = result.debit - result.credit;
+    const Money p = less(r, Money()) ? Money() : r;
+    const Money n = less(r, Money()) ? negated(r) : Money();
 
     // The patrimonial closing: at most one of A and B is not zero.
     Poster atClosing(copy, closingDate);
@@ -134,7 +134,7 @@ void addClosingEntries(Tdm& dm, AnalyticalWorkingCopy& copy, const AnalyticalJou
     }
 
     // The economic closing of the result account (also when the result is zero).
-    if (less(r, AnnexMoney())) {
+    if (less(r, Money())) {
         atClosing.debit("491101", negated(r));
         atClosing.credit("461101", negated(r));
     } else {
@@ -143,10 +143,10 @@ void addClosingEntries(Tdm& dm, AnalyticalWorkingCopy& copy, const AnalyticalJou
     }
 
     // The balance transfer between 112101 and 122101, by the smaller amount.
-    const AnnexMoney d = accountSums(dm, filter, QStringLiteral("112101"), upToClosing, {closingDate}).debit;
-    const AnnexMoney c = accountSums(dm, filter, QStringLiteral("122101"), upToClosing, {closingDate}).credit;
+    const Money d = accountSums(dm, filter, QStringLiteral("112101"), upToClosing, {closingDate}).debit;
+    const Money c = accountSums(dm, filter, QStringLiteral("122101"), upToClosing, {closingDate}).credit;
     if (!d.isZero() && !c.isZero()) {
-        const AnnexMoney m = less(d, c) ? d : c;
+        const Money m = less(d, c) ? d : c;
         atYearStart.credit("112101", m);
         atYearStart.debit("122101", m);
     }

@@ -5,9 +5,9 @@
 #include "annexes/AnalyticalWorkingCopy.h"
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -78,17 +78,17 @@ QString codePattern(const QString& printed)
     return printed;
 }
 
-bool negative(const AnnexMoney& value) { return value.tenThousandths() < 0; }
+bool negative(const Money& value) { return value.tenThousandths() < 0; }
 
 struct Balances {
-    AnnexMoney devant, creant, devmov, cremov, devsal, cresal;
+    Money devant, creant, devmov, cremov, devsal, cresal;
 
     bool allZero() const
     {
         return devant.isZero() && creant.isZero() && devmov.isZero() && cremov.isZero() && devsal.isZero()
                && cresal.isZero();
     }
-    QList<AnnexMoney> list() const { return {devant, creant, devmov, cremov, devsal, cresal}; }
+    QList<Money> list() const { return {devant, creant, devmov, cremov, devsal, cresal}; }
 };
 
 Balances balances(const AnalyticalWorkingCopy& copy, const Account& account, const QString& pattern, int option)
@@ -101,16 +101,16 @@ Balances balances(const AnalyticalWorkingCopy& copy, const Account& account, con
     b.cremov = period.credit;
     if (account.nature != u"D") {
         b.creant = before.credit - before.debit;
-        const AnnexMoney current = b.creant + (period.credit - period.debit);
+        const Money current = b.creant + (period.credit - period.debit);
         if (option == 1 && negative(current))
-            b.devsal = AnnexMoney() - current;
+            b.devsal = Money() - current;
         else
             b.cresal = current;
     } else {
         b.devant = before.debit - before.credit;
-        const AnnexMoney current = b.devant + (period.debit - period.credit);
+        const Money current = b.devant + (period.debit - period.credit);
         if (option == 1 && negative(current))
-            b.cresal = AnnexMoney() - current;
+            b.cresal = Money() - current;
         else
             b.devsal = current;
     }
@@ -140,7 +140,7 @@ QString linkLine(Tdm& dm, const AnnexSelection& selection)
     return line;
 }
 
-AnnexRow footer(const QString& ordem, const QList<AnnexMoney>& sums)
+AnnexRow footer(const QString& ordem, const QList<Money>& sums)
 {
     AnnexRow row = AnnexRow::groupFooter(QStringLiteral("ORDEM"));
     row.set(QStringLiteral("ORDEM"), ordem);
@@ -181,7 +181,7 @@ AnnexData computeAnnexIII(const AnnexContext& context)
     addClosingEntries(dm, copy, journalFilter, selection.DtFim, client.mexer.toInt());
 
     QString currentSystem;
-    QList<AnnexMoney> systemSums(kAmounts.size());
+    QList<Money> systemSums(kAmounts.size());
     bool hasSystem = false;
     for (const Account& account : accountList(dm, entityFilter)) {
         const QString printed = printedAccountCode(account.balco);
@@ -191,7 +191,7 @@ AnnexData computeAnnexIII(const AnnexContext& context)
         const QString system = account.balco.left(1);
         if (hasSystem && system != currentSystem) {
             data.rows << footer(currentSystem, systemSums);
-            systemSums = QList<AnnexMoney>(kAmounts.size());
+            systemSums = QList<Money>(kAmounts.size());
         }
         hasSystem = true;
         currentSystem = system;
@@ -202,7 +202,7 @@ AnnexData computeAnnexIII(const AnnexContext& context)
             .set(QStringLiteral("D_C"), account.nature)
             .set(QStringLiteral("TIP"), account.balco.mid(1, 1))
             .set(QStringLiteral("EMPRESA"), account.empresa);
-        const QList<AnnexMoney> amounts = b.list();
+        const QList<Money> amounts = b.list();
         for (qsizetype i = 0; i < kAmounts.size(); ++i) {
             row.set(kAmounts.at(i), QVariant::fromValue(amounts.at(i)));
             if (printed.size() != 2)

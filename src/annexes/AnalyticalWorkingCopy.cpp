@@ -46,7 +46,7 @@ AnalyticalWorkingCopy::AnalyticalWorkingCopy(Tdm& dm, const AnnexSelection& sele
     while (fetchRow(q)) {
         // The statement's groups are distinct: each becomes a bucket of its own.
         buckets_.append(Bucket{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt() == 1,
-                               {AnnexMoney::fromVariant(q.value(3)), AnnexMoney::fromVariant(q.value(4))}});
+                               {Money::fromVariant(q.value(3)), Money::fromVariant(q.value(4))}});
     }
 }
 
@@ -60,12 +60,12 @@ AnalyticalWorkingCopy::Bucket& AnalyticalWorkingCopy::bucket(const QString& balc
     return buckets_.last();
 }
 
-void AnalyticalWorkingCopy::addDebit(const QString& balco, const QDate& date, const AnnexMoney& value)
+void AnalyticalWorkingCopy::addDebit(const QString& balco, const QDate& date, const Money& value)
 {
     bucket(balco, std::nullopt, date < periodStart_).sums.debit += value;
 }
 
-void AnalyticalWorkingCopy::addCredit(const QString& balco, const QDate& date, const AnnexMoney& value)
+void AnalyticalWorkingCopy::addCredit(const QString& balco, const QDate& date, const Money& value)
 {
     bucket(balco, std::nullopt, date < periodStart_).sums.credit += value;
 }

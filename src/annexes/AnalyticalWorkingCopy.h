@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
+#include "util/Money.h"
 
 #include <QDate>
 #include <QList>
@@ -28,12 +28,12 @@ public:
                           int option);
 
     // Appends a computed entry; computed entries carry no entity.
-    void addDebit(const QString& balco, const QDate& date, const AnnexMoney& value);
-    void addCredit(const QString& balco, const QDate& date, const AnnexMoney& value);
+    void addDebit(const QString& balco, const QDate& date, const Money& value);
+    void addCredit(const QString& balco, const QDate& date, const Money& value);
 
     struct Sums {
-        AnnexMoney debit;
-        AnnexMoney credit;
+        Money debit;
+        Money credit;
     };
     // Sums of the entries on the accounts matching `pattern` (an exact code,
     // or a prefix followed by '%'), of one entity when given, dated before

@@ -29,7 +29,7 @@ private:
 
 // One printed row of an annex: a detail row of a dataset, or the header or
 // footer of a group, with the annex's field names and their values. Amounts
-// are AnnexMoney, dates QDate, texts as the database gave them.
+// are Money, dates QDate, texts as the database gave them.
 struct AnnexRow {
     enum class Band { Detail, GroupHeader, GroupFooter };
 

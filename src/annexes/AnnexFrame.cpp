@@ -1,10 +1,10 @@
 #include "annexes/AnnexFrame.h"
 
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "reports/engine/MoneyFormat.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/RowListDataSource.h"
+#include "util/Money.h"
 
 namespace kvbzu {
 
@@ -83,8 +83,8 @@ QVariantMap AnnexFrame::reportRow(const AnnexRow& row)
 {
     QVariantMap map;
     for (const AnnexField& field : row.fields.list()) {
-        if (field.value.metaType() == QMetaType::fromType<AnnexMoney>())
-            map.insert(field.name, field.value.value<AnnexMoney>().toText());
+        if (field.value.metaType() == QMetaType::fromType<Money>())
+            map.insert(field.name, field.value.value<Money>().toText());
         else
             map.insert(field.name, field.value);
     }
@@ -93,8 +93,6 @@ QVariantMap AnnexFrame::reportRow(const AnnexRow& row)
 
 QString AnnexFrame::formatTotal(const QVariant& amount)
 {
-    if (amount.metaType() == QMetaType::fromType<AnnexMoney>())
-        return formatMoney(QVariant(amount.value<AnnexMoney>().toText()));
     return formatMoney(amount);
 }
 

@@ -56,7 +56,7 @@ public:
     QList<QVariantMap> detailRows() const;
     // A row's fields as the report engine reads them.
     static QVariantMap reportRow(const AnnexRow& row);
-    // An amount of the data (AnnexMoney or any number) in the money format
+    // An amount of the data (Money or any number) in the money format
     // "#,0.00;-#,0.00".
     static QString formatTotal(const QVariant& amount);
 

@@ -1,7 +1,7 @@
 #include "annexes/AnnexJson.h"
 
-#include "annexes/AnnexMoney.h"
 #include "util/Error.h"
+#include "util/Money.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -17,8 +17,8 @@ QJsonValue jsonValue(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return QJsonValue::Null;
-    if (value.metaType() == QMetaType::fromType<AnnexMoney>())
-        return value.value<AnnexMoney>().toText().toDouble();
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>().toText().toDouble();
     switch (value.metaType().id()) {
     case QMetaType::QDate: return value.toDate().toString(Qt::ISODate);
     case QMetaType::Bool: return value.toBool();

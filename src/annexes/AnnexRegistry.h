@@ -11,7 +11,7 @@
 //    or typed by a user), and returns the report's data: the frame's labels
 //    filled with fillFrame() (then its own deviations), its rows in printed
 //    order (AnnexRow::detail("qrCaixa").set("CAMPO", value) with the names
-//    the annex's datasets use; amounts as AnnexMoney), and its totals.
+//    the annex's datasets use; amounts as Money), and its totals.
 //    A check that stops the annex throws AnnexStopped with its message.
 // 2. Page layout, in the core library: a function
 //        ReportDocument layOutAnnexVII(const AnnexData& data);

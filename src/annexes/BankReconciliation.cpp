@@ -2,12 +2,12 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/BankAccountSearch.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -73,10 +73,10 @@ public:
         if (!kindOpen_) {
             kindOpen_ = true;
             kind_ = kind;
-            debit_ = credit_ = AnnexMoney();
+            debit_ = credit_ = Money();
         }
-        debit_ += row.value(QStringLiteral("DEBIT")).value<AnnexMoney>();
-        credit_ += row.value(QStringLiteral("CREDIT")).value<AnnexMoney>();
+        debit_ += row.value(QStringLiteral("DEBIT")).value<Money>();
+        credit_ += row.value(QStringLiteral("CREDIT")).value<Money>();
         lastBalance_ = row.value(QStringLiteral("SALDO"));
         if (printsKind(kind))
             data_.rows << row;
@@ -110,8 +110,8 @@ private:
     QString account_;
     bool kindOpen_ = false;
     int kind_ = 0;
-    AnnexMoney debit_;
-    AnnexMoney credit_;
+    Money debit_;
+    Money credit_;
     QVariant lastBalance_;
 };
 
@@ -163,9 +163,9 @@ AnnexData computeAnnexI(const AnnexContext& context)
             .set(kConta, q.value(2).toString().trimmed())
             .set(QStringLiteral("DATA"), q.value(4).toDate())
             .set(QStringLiteral("CHEQUE"), q.value(5).isNull() ? QVariant() : QVariant(q.value(5).toString().trimmed()))
-            .set(QStringLiteral("CREDIT"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(6))))
-            .set(QStringLiteral("DEBIT"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(7))))
-            .set(QStringLiteral("SALDO"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(8))))
+            .set(QStringLiteral("CREDIT"), QVariant::fromValue(Money::fromVariant(q.value(6))))
+            .set(QStringLiteral("DEBIT"), QVariant::fromValue(Money::fromVariant(q.value(7))))
+            .set(QStringLiteral("SALDO"), QVariant::fromValue(Money::fromVariant(q.value(8))))
             .set(QStringLiteral("DESCRICAO"), reconciliationKindText(kind));
         rows.add(row);
     }

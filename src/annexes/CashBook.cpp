@@ -2,11 +2,11 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
 #include "annexes/AnnexLinkLine.h"
-#include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -28,7 +28,7 @@ QString accountConditions(const AnnexContext& context, QVariantList& values)
 }
 
 // Cash received less cash paid of the postings dated `comparison` the date.
-AnnexMoney balance(const AnnexContext& context, const QString& comparison, const QDate& date)
+Money balance(const AnnexContext& context, const QString& comparison, const QDate& date)
 {
     QVariantList values{date};
     QString sql = QStringLiteral("SELECT COALESCE(SUM(O.CREDI), 0) - COALESCE(SUM(O.DEBIT), 0) FROM ORDCAI O "
@@ -36,7 +36,7 @@ AnnexMoney balance(const AnnexContext& context, const QString& comparison, const
                       .arg(comparison);
     sql += accountConditions(context, values);
     QSqlQuery q = runBound(context.dm, sql, values);
-    return fetchRow(q) ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
+    return fetchRow(q) ? Money::fromVariant(q.value(0)) : Money();
 }
 
 } // namespace
@@ -53,8 +53,8 @@ AnnexData computeAnnexVII(const AnnexContext& context)
     setLabel(data, FrameLabel::Crc, client.TES.toUpper());
     setLinkLine(data, selection);
 
-    const AnnexMoney previous = balance(context, QStringLiteral("<"), selection.DtIni);
-    const AnnexMoney next = balance(context, QStringLiteral("<="), selection.DtFim);
+    const Money previous = balance(context, QStringLiteral("<"), selection.DtIni);
+    const Money next = balance(context, QStringLiteral("<="), selection.DtFim);
 
     QVariantList values{selection.DtIni, selection.DtFim};
     QString sql = QStringLiteral(
@@ -67,11 +67,11 @@ AnnexData computeAnnexVII(const AnnexContext& context)
     QSqlQuery q = runBound(context.dm, sql, values);
 
     // Operation numbers start at 1 on every run.
-    AnnexMoney running = previous;
+    Money running = previous;
     int operation = 0;
     while (fetchRow(q)) {
-        const AnnexMoney credit = AnnexMoney::fromVariant(q.value(7));
-        const AnnexMoney debit = AnnexMoney::fromVariant(q.value(8));
+        const Money credit = Money::fromVariant(q.value(7));
+        const Money debit = Money::fromVariant(q.value(8));
         running = running - credit + debit;
         data.rows << AnnexRow::detail(QStringLiteral("qrMovimento"))
                          .set(QStringLiteral("REG"), ++operation)

@@ -2,11 +2,11 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
 #include "annexes/AnnexLinkLine.h"
-#include "annexes/AnnexMoney.h"
+#include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -16,15 +16,15 @@ namespace kvbzu {
 namespace {
 
 // What each commitment was paid in the month, by PKEMP.
-QHash<int, AnnexMoney> paymentsOfMonth(Tdm& dm, int month)
+QHash<int, Money> paymentsOfMonth(Tdm& dm, int month)
 {
     QSqlQuery q = runBound(dm,
                       QStringLiteral("SELECT VIEWVAPAG.PKEMP, COALESCE(SUM(VIEWVAPAG.VAPAG), 0) AS VAPAG FROM VIEWVAPAG "
                                      "WHERE EXTRACT(MONTH FROM VIEWVAPAG.DTPAG) = ? GROUP BY VIEWVAPAG.PKEMP"),
                       {month});
-    QHash<int, AnnexMoney> paid;
+    QHash<int, Money> paid;
     while (fetchRow(q))
-        paid.insert(q.value(0).toInt(), AnnexMoney::fromVariant(q.value(1)));
+        paid.insert(q.value(0).toInt(), Money::fromVariant(q.value(1)));
     return paid;
 }
 
@@ -39,7 +39,7 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
               context.resolutionCaption);
     setLinkLine(data, selection);
 
-    const QHash<int, AnnexMoney> paid = paymentsOfMonth(context.dm, selection.month);
+    const QHash<int, Money> paid = paymentsOfMonth(context.dm, selection.month);
 
     QVariantList values{selection.month};
     QString sql = QStringLiteral(
@@ -61,16 +61,16 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
     sql += QStringLiteral(" ORDER BY DESPES.NEMPG");
     QSqlQuery q = runBound(context.dm, sql, values);
 
-    AnnexMoney committed, paidTotal, toPay;
+    Money committed, paidTotal, toPay;
     while (fetchRow(q)) {
         const int pkemp = q.value(0).toInt();
-        const AnnexMoney vadem = AnnexMoney::fromVariant(q.value(7));
+        const Money vadem = Money::fromVariant(q.value(7));
         // Nothing paid in the month leaves the paid cell empty and the whole
         // value to pay.
         QVariant vapag;
-        AnnexMoney apagar = vadem;
+        Money apagar = vadem;
         if (paid.contains(pkemp)) {
-            const AnnexMoney amount = paid.value(pkemp);
+            const Money amount = paid.value(pkemp);
             vapag = QVariant::fromValue(amount);
             paidTotal += amount;
             if (amount.tenThousandths() > 0)

@@ -2,10 +2,10 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -86,7 +86,7 @@ public:
             for (int i = 0; i < columns.size(); ++i)
                 if (!q.value(i + 1).isNull())
                     row.insert(QLatin1String(columns.at(i).name),
-                               QVariant::fromValue(AnnexMoney::fromVariant(q.value(i + 1))));
+                               QVariant::fromValue(Money::fromVariant(q.value(i + 1))));
         }
     }
 
@@ -109,21 +109,21 @@ private:
     const AnnexSelection& selection_;
 };
 
-AnnexMoney amount(const AnnexRow& row, const char* name)
+Money amount(const AnnexRow& row, const char* name)
 {
     const QVariant value = row.value(QLatin1String(name));
-    return value.isNull() ? AnnexMoney() : value.value<AnnexMoney>();
+    return value.isNull() ? Money() : value.value<Money>();
 }
 
 void compute(AnnexRow& row)
 {
-    const AnnexMoney dotacaoAtu = amount(row, "DOTAC") + amount(row, "SuplePosAnt") + amount(row, "SupleNegAnt");
-    const AnnexMoney suplementacao = amount(row, "SuplePosMes") + amount(row, "SupleNegMes");
-    const AnnexMoney empAcu = amount(row, "EmpAcu");
-    const AnnexMoney empAnuAcu = amount(row, "EmpAnuAcu");
-    const AnnexMoney paid = amount(row, "EmpPagAcu") + amount(row, "SubPagAcu");
+    const Money dotacaoAtu = amount(row, "DOTAC") + amount(row, "SuplePosAnt") + amount(row, "SupleNegAnt");
+    const Money suplementacao = amount(row, "SuplePosMes") + amount(row, "SupleNegMes");
+    const Money empAcu = amount(row, "EmpAcu");
+    const Money empAnuAcu = amount(row, "EmpAnuAcu");
+    const Money paid = amount(row, "EmpPagAcu") + amount(row, "SubPagAcu");
     const bool annulmentsPositive = empAnuAcu.tenThousandths() > 0;
-    const AnnexMoney restos = annulmentsPositive ? empAcu - empAnuAcu - paid : empAcu + empAnuAcu - paid;
+    const Money restos = annulmentsPositive ? empAcu - empAnuAcu - paid : empAcu + empAnuAcu - paid;
     row.set(QStringLiteral("DotacaoAtu"), QVariant::fromValue(dotacaoAtu))
         .set(QStringLiteral("Suplementacao"), QVariant::fromValue(suplementacao))
         .set(QStringLiteral("SaldoDisponivel"), QVariant::fromValue(dotacaoAtu + suplementacao - empAcu - empAnuAcu))
@@ -133,14 +133,14 @@ void compute(AnnexRow& row)
 }
 
 struct Totals {
-    QList<AnnexMoney> sums = QList<AnnexMoney>(expenditureExecutionAmounts().size());
+    QList<Money> sums = QList<Money>(expenditureExecutionAmounts().size());
 
     void add(const AnnexRow& row)
     {
         for (int i = 0; i < sums.size(); ++i) {
             const QVariant value = row.value(expenditureExecutionAmounts().at(i));
             if (!value.isNull())
-                sums[i] += value.value<AnnexMoney>();
+                sums[i] += value.value<Money>();
         }
     }
     void writeTo(AnnexFields& fields) const
@@ -215,7 +215,7 @@ AnnexData computeAnnexVI(const AnnexContext& context)
         AnnexRow row = AnnexRow::detail(kContas);
         for (int i = 0; i < texts.size(); ++i)
             row.set(texts.at(i), i == 8 ? QVariant(q.value(i).toInt()) : QVariant(q.value(i).toString().trimmed()));
-        row.set(QStringLiteral("DOTAC"), QVariant::fromValue(AnnexMoney::fromVariant(q.value(13))));
+        row.set(QStringLiteral("DOTAC"), QVariant::fromValue(Money::fromVariant(q.value(13))));
         const QHash<QString, QVariant> fichaSums = sums.value(q.value(8).toInt());
         for (const QString& name : sumNames)
             row.set(name, fichaSums.value(name));

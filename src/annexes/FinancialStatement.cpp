@@ -2,9 +2,9 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/FinancialStatementRows.h"
 #include "annexes/FinancialStatementValues.h"
+#include "util/Money.h"
 
 namespace kvbzu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
+#include "util/Money.h"
 
 #include <QHash>
 #include <QString>
@@ -11,8 +11,8 @@ namespace kvbzu {
 // The month value ("Mes R$") and the value from the start of the year to the
 // end of the month ("Até o Mês R$") of one statement row.
 struct RowValues {
-    AnnexMoney month;
-    AnnexMoney toDate;
+    Money month;
+    Money toDate;
 };
 
 // Values read once, grouped by the first characters of a code column, and

@@ -150,18 +150,18 @@ QString FinancialStatementValues::entity(const QString& column, QVariantList& va
     return QStringLiteral(" AND %1 = ?").arg(column);
 }
 
-AnnexMoney FinancialStatementValues::sum(const QString& sql, const QVariantList& values)
+Money FinancialStatementValues::sum(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q = runBound(dm_, sql, values);
-    return fetchRow(q) ? AnnexMoney::fromVariant(q.value(0)) : AnnexMoney();
+    return fetchRow(q) ? Money::fromVariant(q.value(0)) : Money();
 }
 
-QMap<int, AnnexMoney> FinancialStatementValues::sumsByMonth(const QString& sql, const QVariantList& values)
+QMap<int, Money> FinancialStatementValues::sumsByMonth(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q = runBound(dm_, sql, values);
-    QMap<int, AnnexMoney> byMonth;
+    QMap<int, Money> byMonth;
     while (fetchRow(q))
-        byMonth[q.value(0).toInt()] += AnnexMoney::fromVariant(q.value(1));
+        byMonth[q.value(0).toInt()] += Money::fromVariant(q.value(1));
     return byMonth;
 }
 
@@ -170,7 +170,7 @@ FinancialStatementPrefixSums FinancialStatementValues::prefixSums(const QString&
     QSqlQuery q = runBound(dm_, sql, values);
     FinancialStatementPrefixSums sums;
     while (fetchRow(q))
-        sums.add(q.value(0).toString(), {AnnexMoney::fromVariant(q.value(1)), AnnexMoney::fromVariant(q.value(2))});
+        sums.add(q.value(0).toString(), {Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2))});
     return sums;
 }
 
@@ -193,7 +193,7 @@ RowValues FinancialStatementValues::periodSums(const QString& selectFrom, const 
     return {periodSum(true), periodSum(false)};
 }
 
-RowValues FinancialStatementValues::monthAndToDate(const QMap<int, AnnexMoney>& byMonth) const
+RowValues FinancialStatementValues::monthAndToDate(const QMap<int, Money>& byMonth) const
 {
     RowValues result;
     for (int month = 1; month <= selection_.month; ++month)
@@ -302,9 +302,9 @@ RowValues FinancialStatementValues::unpaidCommitments()
     parcels += filters(QStringLiteral("DP"), QStringLiteral("DESDIS.EMPRESA"), parcelValues)
                + QStringLiteral(" GROUP BY EXTRACT(MONTH FROM DS.DTPAG)");
 
-    QMap<int, AnnexMoney> unpaid = sumsByMonth(committed, committedValues);
-    const QMap<int, AnnexMoney> paidByMonth = sumsByMonth(paid, paidValues);
-    const QMap<int, AnnexMoney> parcelsByMonth = sumsByMonth(parcels, parcelValues);
+    QMap<int, Money> unpaid = sumsByMonth(committed, committedValues);
+    const QMap<int, Money> paidByMonth = sumsByMonth(paid, paidValues);
+    const QMap<int, Money> parcelsByMonth = sumsByMonth(parcels, parcelValues);
     for (int month = 1; month <= selection_.month; ++month)
         unpaid[month] = unpaid.value(month) - paidByMonth.value(month) - parcelsByMonth.value(month);
     return monthAndToDate(unpaid);
@@ -393,7 +393,7 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
     QSqlQuery q = runBound(dm_, sql, values);
     if (!fetchRow(q))
         return {};
-    return {AnnexMoney::fromVariant(q.value(2)), AnnexMoney::fromVariant(q.value(3))};
+    return {Money::fromVariant(q.value(2)), Money::fromVariant(q.value(3))};
 }
 
 // Budget revenue received, by revenue code (RECDIS.CODRE): in the period and

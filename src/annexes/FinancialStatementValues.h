@@ -1,10 +1,10 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
 #include "annexes/AnnexOptions.h"
 #include "annexes/AnnexSelection.h"
 #include "annexes/FinancialStatementPrefixSums.h"
 #include "annexes/FinancialStatementRows.h"
+#include "util/Money.h"
 
 #include <QMap>
 
@@ -63,9 +63,9 @@ private:
     // bound in that order.
     QString filters(const QString& linkAlias, const QString& entityColumn, QVariantList& values) const;
     // The sum in the first column of the first row; zero when null.
-    AnnexMoney sum(const QString& sql, const QVariantList& values);
+    Money sum(const QString& sql, const QVariantList& values);
     // Month number (first column) to sum (second column).
-    QMap<int, AnnexMoney> sumsByMonth(const QString& sql, const QVariantList& values);
+    QMap<int, Money> sumsByMonth(const QString& sql, const QVariantList& values);
     // Key (first column), month (second) and to-date sums (third) of a
     // statement grouped by a code's first characters.
     FinancialStatementPrefixSums prefixSums(const QString& sql, const QVariantList& values);
@@ -75,7 +75,7 @@ private:
     RowValues periodSums(const QString& selectFrom, const QString& dateColumn,
                          const std::function<QString(QVariantList&)>& conditions);
     // The reference month's value and the sum of all months up to it.
-    RowValues monthAndToDate(const QMap<int, AnnexMoney>& byMonth) const;
+    RowValues monthAndToDate(const QMap<int, Money>& byMonth) const;
 
     Tdm& dm_;
     const AnnexSelection& selection_;

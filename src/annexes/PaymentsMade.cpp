@@ -3,9 +3,9 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/BoundQuery.h"
-#include "annexes/AnnexMoney.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -73,14 +73,14 @@ AnnexData computeAnnexIX(const AnnexContext& context)
     sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 5");
     QSqlQuery q = runBound(context.dm, sql, values);
 
-    AnnexMoney paid, discounts;
+    Money paid, discounts;
     while (fetchRow(q)) {
-        const AnnexMoney vapag = AnnexMoney::fromVariant(q.value(7));
+        const Money vapag = Money::fromVariant(q.value(7));
         const QVariant desco = q.value(8).isNull() ? QVariant()
-                                                   : QVariant::fromValue(AnnexMoney::fromVariant(q.value(8)));
+                                                   : QVariant::fromValue(Money::fromVariant(q.value(8)));
         paid += vapag;
         if (!desco.isNull())
-            discounts += desco.value<AnnexMoney>();
+            discounts += desco.value<Money>();
         data.rows << AnnexRow::detail(QStringLiteral("qrPagamentos"))
                          .set(QStringLiteral("NEMPG"), q.value(0))
                          .set(QStringLiteral("DATAE"), q.value(1).toDate())

@@ -2,10 +2,10 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -15,7 +15,7 @@ namespace {
 
 const QString kDataset = QStringLiteral("qrDados");
 
-AnnexRow footer(const AnnexRow& last, const AnnexMoney& committed, const AnnexMoney& toPay)
+AnnexRow footer(const AnnexRow& last, const Money& committed, const Money& toPay)
 {
     return AnnexRow::groupFooter(QStringLiteral("VINCODIGO"))
         .set(QStringLiteral("VINGRUPO"), last.value(QStringLiteral("VINGRUPO")))
@@ -61,11 +61,11 @@ AnnexData computeAnnexXII(const AnnexContext& context)
 
     QSqlQuery q = runBound(context.dm, sql, values);
 
-    AnnexMoney committed, toPay, groupCommitted, groupToPay;
+    Money committed, toPay, groupCommitted, groupToPay;
     std::optional<AnnexRow> last;
     while (fetchRow(q)) {
-        const AnnexMoney vadem = AnnexMoney::fromVariant(q.value(8));
-        const AnnexMoney apagar = AnnexMoney::fromVariant(q.value(9));
+        const Money vadem = Money::fromVariant(q.value(8));
+        const Money apagar = Money::fromVariant(q.value(9));
         AnnexRow row = AnnexRow::detail(kDataset)
                            .set(QStringLiteral("VINGRUPO"), q.value(0).toString())
                            .set(QStringLiteral("VINCODIGO"), q.value(1).toString())
@@ -81,7 +81,7 @@ AnnexData computeAnnexXII(const AnnexContext& context)
         if (last && (last->text(QStringLiteral("VINGRUPO")) != row.text(QStringLiteral("VINGRUPO"))
                      || last->text(QStringLiteral("VINCODIGO")) != row.text(QStringLiteral("VINCODIGO")))) {
             data.rows << footer(*last, groupCommitted, groupToPay);
-            groupCommitted = groupToPay = AnnexMoney();
+            groupCommitted = groupToPay = Money();
         }
         groupCommitted += vadem;
         groupToPay += apagar;

@@ -2,10 +2,10 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QSqlQuery>
 
@@ -138,7 +138,7 @@ AnnexData computeAnnexV(const AnnexContext& context)
         row.set(QStringLiteral("NIVEL"), rows.value(0).toString().trimmed())
             .set(QStringLiteral("NOME"), rows.value(1).toString().trimmed());
         for (int i = 0; i < kAmounts.size(); ++i)
-            row.set(kAmounts.at(i), QVariant::fromValue(AnnexMoney::fromVariant(rows.value(2 + i))));
+            row.set(kAmounts.at(i), QVariant::fromValue(Money::fromVariant(rows.value(2 + i))));
         data.rows << row;
     }
     const Statement totalsStatement = levels.totals();
@@ -146,7 +146,7 @@ AnnexData computeAnnexV(const AnnexContext& context)
     const bool hasTotals = fetchRow(totals);
     for (int i = 0; i < kAmounts.size(); ++i)
         data.totals.set(kAmounts.at(i),
-                        QVariant::fromValue(hasTotals ? AnnexMoney::fromVariant(totals.value(i)) : AnnexMoney()));
+                        QVariant::fromValue(hasTotals ? Money::fromVariant(totals.value(i)) : Money()));
     return data;
 }
 

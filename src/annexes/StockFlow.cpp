@@ -2,11 +2,11 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/AnnexStopped.h"
+#include "annexes/BoundQuery.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
+#include "util/Money.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -27,7 +27,7 @@ struct Filter {
 
 // Value in divided by quantity in, to four decimals, rounded half away from
 // zero.
-AnnexMoney averageCost(const AnnexMoney& value, const AnnexMoney& quantity)
+Money averageCost(const Money& value, const Money& quantity)
 {
     const __int128 numerator = static_cast<__int128>(value.tenThousandths()) * 10000 * 2;
     const __int128 denominator = quantity.tenThousandths();
@@ -37,7 +37,7 @@ AnnexMoney averageCost(const AnnexMoney& value, const AnnexMoney& quantity)
     const qint64 whole = units / 10000;
     const qint64 fraction = qAbs(units % 10000);
     const QString sign = units < 0 && whole == 0 ? QStringLiteral("-") : QString();
-    return AnnexMoney::fromText(sign + QString::number(whole) + u'.' + QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0')));
+    return Money::fromText(sign + QString::number(whole) + u'.' + QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0')));
 }
 
 } // namespace
@@ -85,7 +85,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
     const QDate start(year, monthNumber, 1);
     const QDate end(year, monthNumber, start.daysInMonth());
 
-    QHash<QString, std::pair<AnnexMoney, AnnexMoney>> previous;
+    QHash<QString, std::pair<Money, Money>> previous;
     QSqlQuery before = runBound(context.dm,
                            QStringLiteral("SELECT I.CADPRO, SUM(I.QUAN1) QTDE, SUM(I.QUAN2) QTDS") + kFrom
                                + QStringLiteral("WHERE (R.DATAE < ? OR R.DTPAG < ?)") + filter.sql
@@ -93,7 +93,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
                            QVariantList{start, start} + filter.values);
     while (fetchRow(before))
         previous.insert(before.value(0).toString(),
-                        {AnnexMoney::fromVariant(before.value(1)), AnnexMoney::fromVariant(before.value(2))});
+                        {Money::fromVariant(before.value(1)), Money::fromVariant(before.value(2))});
 
     QSqlQuery month = runBound(
         context.dm,
@@ -110,7 +110,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
 
     QString material;
     bool first = true;
-    AnnexMoney stock;
+    Money stock;
     while (fetchRow(month)) {
         const QString cadpro = month.value(0).toString();
         if (first || cadpro != material) {
@@ -119,10 +119,10 @@ AnnexData computeAnnexII(const AnnexContext& context)
         }
         first = false;
         material = cadpro;
-        const AnnexMoney entries = AnnexMoney::fromVariant(month.value(5));
-        const AnnexMoney exits = AnnexMoney::fromVariant(month.value(6));
-        const AnnexMoney value = AnnexMoney::fromVariant(month.value(7));
-        const AnnexMoney balance = entries + stock - exits;
+        const Money entries = Money::fromVariant(month.value(5));
+        const Money exits = Money::fromVariant(month.value(6));
+        const Money value = Money::fromVariant(month.value(7));
+        const Money balance = entries + stock - exits;
         const bool hasEntries = entries.tenThousandths() > 0;
         data.rows << AnnexRow::detail(QStringLiteral("qrFluxo"))
                          .set(QStringLiteral("CADPRO"), cadpro.trimmed())

@@ -1,7 +1,7 @@
 #include "annexes/AnnexFrame.h"
 #include "annexes/StockFlow.h"
-#include "reports/engine/DecimalValue.h"
 #include "reports/engine/ReportRow.h"
+#include "util/Money.h"
 
 #include <QColor>
 
@@ -16,7 +16,7 @@ const QColor kShade(235, 235, 235);
 // minDecimals, thousands grouped with "." and "," before the decimals.
 QString formatQuantity(const QVariant& value, int minDecimals, int maxDecimals)
 {
-    const std::optional<DecimalValue> number = DecimalValue::fromVariant(value);
+    const std::optional<Money> number = Money::parse(value);
     if (value.isNull() || !number)
         return {};
     QString text = number->toText(maxDecimals);

@@ -7,14 +7,14 @@ namespace kvbzu {
 
 namespace {
 
-AnnexMoney amount(const AnnexFields& fields, const QString& name)
+Money amount(const AnnexFields& fields, const QString& name)
 {
-    return AnnexMoney::fromVariant(fields.value(name));
+    return Money::fromVariant(fields.value(name));
 }
 
-AnnexMoney amount(const AnnexRow& row, const QString& name)
+Money amount(const AnnexRow& row, const QString& name)
 {
-    return AnnexMoney::fromVariant(row.value(name));
+    return Money::fromVariant(row.value(name));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QList<AuditDifference> bankReconciliationAccounts(AuditScope& scope)
     const AnnexData annex = scope.annex(QStringLiteral("I"));
     const QString conta = QStringLiteral("CONTA");
     QList<AuditDifference> differences;
-    AnnexMoney reconciled;
+    Money reconciled;
     for (const AnnexRow& row : annex.rows) {
         if (row.band == AnnexRow::Band::GroupHeader && row.group == conta) {
             reconciled = amount(row, QStringLiteral("SALDO_INICIAL"));
@@ -53,7 +53,7 @@ QList<AuditDifference> bankReconciliationAccounts(AuditScope& scope)
             else if (kind == 3)
                 reconciled += amount(row, QStringLiteral("DEBIT"));
         } else if (row.band == AnnexRow::Band::GroupFooter && row.group == conta) {
-            const AnnexMoney closing = amount(row, QStringLiteral("SALDO_FINAL"));
+            const Money closing = amount(row, QStringLiteral("SALDO_FINAL"));
             if (closing != reconciled)
                 differences << AuditDifference{QStringLiteral("Conta bancária %1").arg(row.text(conta).trimmed()),
                                                reconciled, closing};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
+#include "util/Money.h"
 
 #include <QList>
 #include <QString>
@@ -16,10 +16,10 @@ class AuditScope;
 // compares (in the order its columns name them) and what they differ by.
 struct AuditDifference {
     QString place; // "Lançamento 01/0042 de 15/03/2011", "Conta 12345-6", "Empenho 120, parcela 2"
-    AnnexMoney first;
-    AnnexMoney second;
+    Money first;
+    Money second;
 
-    AnnexMoney difference() const { return first - second; }
+    Money difference() const { return first - second; }
 };
 
 // A table of the database and the columns of it a check reads; a procedure

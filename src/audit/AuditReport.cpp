@@ -4,9 +4,9 @@
 
 namespace kvbzu {
 
-AnnexMoney AuditCheckResult::total() const
+Money AuditCheckResult::total() const
 {
-    AnnexMoney sum;
+    Money sum;
     for (const AuditDifference& difference : differences)
         sum += difference.difference();
     return sum;
@@ -91,7 +91,7 @@ QStringList AuditReport::textLines() const
     return lines;
 }
 
-QString auditMoney(const AnnexMoney& amount)
+QString auditMoney(const Money& amount)
 {
     return formatMoney(QVariant(amount.toText()));
 }

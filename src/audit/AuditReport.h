@@ -20,7 +20,7 @@ struct AuditCheckResult {
     qint64 milliseconds = 0;
 
     // The sum of the differences found.
-    AnnexMoney total() const;
+    Money total() const;
     // "Consistente", "2 diferença(s)" or "Não executada".
     QString summary() const;
 };
@@ -49,6 +49,6 @@ struct AuditReport {
 };
 
 // An amount as the reports print it ("1.234,50").
-QString auditMoney(const AnnexMoney& amount);
+QString auditMoney(const Money& amount);
 
 } // namespace kvbzu

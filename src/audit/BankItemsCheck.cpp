@@ -29,7 +29,7 @@ QList<AuditDifference> unreconciledBankItems(AuditScope& scope)
             : QStringLiteral(", não conciliado");
         // The movement as booked against what the bank showed of it by the
         // month's end: nothing.
-        differences << AuditDifference{place, AnnexMoney::fromVariant(q.value(3)), AnnexMoney()};
+        differences << AuditDifference{place, Money::fromVariant(q.value(3)), Money()};
     }
     return differences;
 }

@@ -12,15 +12,15 @@ namespace kvbzu {
 
 namespace {
 
-AnnexMoney fieldSum(AuditScope& scope, int fileNumber, const RecordLayout& layout, int field)
+Money fieldSum(AuditScope& scope, int fileNumber, const RecordLayout& layout, int field)
 {
-    AnnexMoney sum;
+    Money sum;
     for (const QString& record : scope.exportRecords(fileNumber))
         sum += recordAmount(layout.split(record).at(field));
     return sum;
 }
 
-QList<AuditDifference> totalDifference(const QString& place, const AnnexMoney& first, const AnnexMoney& second)
+QList<AuditDifference> totalDifference(const QString& place, const Money& first, const Money& second)
 {
     if (first == second)
         return {};
@@ -37,7 +37,7 @@ QList<AuditDifference> paymentsFileAgainstAnnex(AuditScope& scope)
     const RecordLayout& layout = pagamentosLayout();
     const QString cash(12, u'0');
     QSet<QString> counted;
-    AnnexMoney paid;
+    Money paid;
     for (const QString& record : scope.exportRecords(17)) {
         const QStringList fields = layout.split(record);
         const QString parcel = fields.at(2) + u'|' + fields.at(3) + u'|' + fields.at(4) + u'|'
@@ -49,16 +49,16 @@ QList<AuditDifference> paymentsFileAgainstAnnex(AuditScope& scope)
     }
     const AnnexData annex = scope.annex(QStringLiteral("IX"));
     return totalDifference(QStringLiteral("Pagamentos do mês"), paid,
-                           AnnexMoney::fromVariant(annex.totals.value(QStringLiteral("VAPAG"))));
+                           Money::fromVariant(annex.totals.value(QStringLiteral("VAPAG"))));
 }
 
 QList<AuditDifference> commitmentsFilesAgainstAnnex(AuditScope& scope)
 {
-    const AnnexMoney committed = fieldSum(scope, 14, empenhosLayout(), 18);
-    const AnnexMoney reversed = fieldSum(scope, 15, empenhoEstornoLayout(), 6);
+    const Money committed = fieldSum(scope, 14, empenhosLayout(), 18);
+    const Money reversed = fieldSum(scope, 15, empenhoEstornoLayout(), 6);
     const AnnexData annex = scope.annex(QStringLiteral("VIII"));
     return totalDifference(QStringLiteral("Empenhos do mês menos estornos"), committed - reversed,
-                           AnnexMoney::fromVariant(annex.totals.value(QStringLiteral("VADEM"))));
+                           Money::fromVariant(annex.totals.value(QStringLiteral("VADEM"))));
 }
 
 QList<AuditDifference> paymentsAboveLiquidation(AuditScope& scope)

@@ -17,7 +17,7 @@ struct StageRow {
     int pkemp;
     int numsub;
     int numsuba;
-    AnnexMoney amount;
+    Money amount;
 };
 
 QList<StageRow> readRows(AuditScope& scope, const QString& sql)
@@ -25,7 +25,7 @@ QList<StageRow> readRows(AuditScope& scope, const QString& sql)
     QSqlQuery q = scope.select(sql, {scope.lastDay()});
     QList<StageRow> rows;
     while (scope.next(q))
-        rows << StageRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), AnnexMoney::fromVariant(q.value(3))};
+        rows << StageRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), Money::fromVariant(q.value(3))};
     return rows;
 }
 
@@ -49,7 +49,7 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
         Commitment commitment;
         commitment.pkemp = q.value(0).toInt();
         commitment.nempg = q.value(1).toInt();
-        commitment.committed = AnnexMoney::fromVariant(q.value(2));
+        commitment.committed = Money::fromVariant(q.value(2));
         index.insert(commitment.pkemp, stages.commitments.size());
         stages.commitments << commitment;
     }
@@ -62,7 +62,7 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
         const int reduced = annulments.value(1).toInt();
         commitmentOf.insert(annulments.value(0).toInt(), reduced);
         if (const auto found = index.constFind(reduced); found != index.cend())
-            stages.commitments[*found].committed += AnnexMoney::fromVariant(annulments.value(2));
+            stages.commitments[*found].committed += Money::fromVariant(annulments.value(2));
     }
 
     QMap<QPair<int, int>, Parcel> parcels;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
+#include "util/Money.h"
 
 #include <QList>
 #include <QString>
@@ -17,14 +17,14 @@ class AuditScope;
 struct ExpenseStages {
     struct Parcel {
         int numsub = 0; // 0 for a commitment without parcels
-        AnnexMoney liquidated;
-        AnnexMoney paid;
+        Money liquidated;
+        Money paid;
     };
     struct Commitment {
         int pkemp = 0;
         int nempg = 0;
-        AnnexMoney committed; // less its annulments
-        AnnexMoney liquidated;
+        Money committed; // less its annulments
+        Money liquidated;
         QList<Parcel> parcels; // in parcel order
     };
 

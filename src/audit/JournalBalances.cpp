@@ -35,8 +35,8 @@ JournalBalances JournalBalances::read(AuditScope& scope)
             balances.entries << entry;
         }
         JournalEntryBalance& entry = balances.entries[*found];
-        const AnnexMoney debits = AnnexMoney::fromVariant(q.value(4));
-        const AnnexMoney credits = AnnexMoney::fromVariant(q.value(5));
+        const Money debits = Money::fromVariant(q.value(4));
+        const Money credits = Money::fromVariant(q.value(5));
         entry.debits += debits;
         entry.credits += credits;
         entry.days << JournalEntryBalance::SystemDay{q.value(3).toString(), q.value(2).toDate(), debits - credits};
@@ -44,9 +44,9 @@ JournalBalances JournalBalances::read(AuditScope& scope)
     return balances;
 }
 
-QMap<QString, AnnexMoney> JournalBalances::unbalancedBySystem(const QDate& from) const
+QMap<QString, Money> JournalBalances::unbalancedBySystem(const QDate& from) const
 {
-    QMap<QString, AnnexMoney> sums;
+    QMap<QString, Money> sums;
     for (const JournalEntryBalance& entry : entries) {
         if (entry.balanced() || entry.isClosingEntry())
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
+#include "util/Money.h"
 
 #include <QDate>
 #include <QHash>
@@ -20,13 +20,13 @@ struct JournalEntryBalance {
     int ie = 0;
     int imp = 0;
     QDate date; // the first day it has lines on
-    AnnexMoney debits;
-    AnnexMoney credits;
+    Money debits;
+    Money credits;
     // Debits less credits per accounting system and day.
     struct SystemDay {
         QString system;
         QDate date;
-        AnnexMoney imbalance;
+        Money imbalance;
     };
     QList<SystemDay> days;
 
@@ -45,7 +45,7 @@ struct JournalBalances {
     QList<JournalEntryBalance> entries;
     // Debits less credits of the entries that do not balance, per system,
     // over the lines on or after `from` that are no closing entries.
-    QMap<QString, AnnexMoney> unbalancedBySystem(const QDate& from) const;
+    QMap<QString, Money> unbalancedBySystem(const QDate& from) const;
     const JournalEntryBalance* find(int ie, int imp) const;
 
 private:

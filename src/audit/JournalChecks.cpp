@@ -15,8 +15,8 @@ namespace {
 
 // The debits and credits of one entry or one system.
 struct Sides {
-    AnnexMoney debits;
-    AnnexMoney credits;
+    Money debits;
+    Money credits;
 };
 
 } // namespace
@@ -42,14 +42,14 @@ QList<AuditDifference> analyticalStatementSystems(AuditScope& scope)
         if (row.band != AnnexRow::Band::Detail || row.text(QStringLiteral("BALCO")).size() != 6)
             continue;
         Sides& sides = systems[row.text(QStringLiteral("ORDEM"))];
-        sides.debits += AnnexMoney::fromVariant(row.value(QStringLiteral("DEVMOV")));
-        sides.credits += AnnexMoney::fromVariant(row.value(QStringLiteral("CREMOV")));
+        sides.debits += Money::fromVariant(row.value(QStringLiteral("DEVMOV")));
+        sides.credits += Money::fromVariant(row.value(QStringLiteral("CREMOV")));
     }
 
-    const QMap<QString, AnnexMoney> listed = scope.journal().unbalancedBySystem(scope.selection().DtIni);
+    const QMap<QString, Money> listed = scope.journal().unbalancedBySystem(scope.selection().DtIni);
     QList<AuditDifference> differences;
     for (auto it = systems.cbegin(); it != systems.cend(); ++it) {
-        const AnnexMoney explained = listed.value(it.key());
+        const Money explained = listed.value(it.key());
         if (it->debits - it->credits == explained)
             continue;
         QString place = QStringLiteral("Sistema %1").arg(it.key());
@@ -68,7 +68,7 @@ QList<AuditDifference> journalFileEntries(AuditScope& scope)
     for (const QString& record : scope.exportRecords(30)) {
         const QStringList fields = layout.split(record);
         Sides& sides = entries[fields.at(1)];
-        const AnnexMoney amount = recordAmount(fields.at(4));
+        const Money amount = recordAmount(fields.at(4));
         if (fields.at(3) == u"1")
             sides.debits += amount;
         else

@@ -2,11 +2,11 @@
 
 namespace kvbzu {
 
-AnnexMoney recordAmount(const QString& field)
+Money recordAmount(const QString& field)
 {
     QString text = field.trimmed();
     text.replace(u',', u'.');
-    return AnnexMoney::fromText(text);
+    return Money::fromText(text);
 }
 
 } // namespace kvbzu

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/AnnexMoney.h"
+#include "util/Money.h"
 
 #include <QString>
 
@@ -9,6 +9,6 @@ namespace kvbzu {
 // An amount field of an export record ("0000000001234,56",
 // "-000000001234,56") as an exact amount; raises kvbzu::Error when the field
 // holds no number.
-AnnexMoney recordAmount(const QString& field);
+Money recordAmount(const QString& field);
 
 } // namespace kvbzu

@@ -1,7 +1,7 @@
-#include "annexes/AdditionalCredits.h"
-#include "annexes/AnnexMoney.h"
 #include "FinancialStatementFixture.h"
+#include "annexes/AdditionalCredits.h"
 #include "reports/ReportPages.h"
+#include "util/Money.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,7 +22,7 @@ QStringList lines(const AnnexData& data)
         for (const char* name : {"ANULACAO", "EXCESSO", "CREDITO", "EXTRA_ANULACAO", "EXTRA_EXCESSO", "EXTRA_CREDITO",
                                  "REMANEJAMENTO"}) {
             const QVariant value = row.value(QString::fromLatin1(name));
-            cells << (value.isNull() ? QStringLiteral("-") : value.value<AnnexMoney>().toText());
+            cells << (value.isNull() ? QStringLiteral("-") : value.value<Money>().toText());
         }
         list << cells.join(u' ');
     }
@@ -80,7 +80,7 @@ TEST_F(AdditionalCreditsTest, DecreesSplitByKindAndFunding)
     // D1's negative annulments leave the special annulment empty; D3 has no
     // movement; February's decree is out.
     EXPECT_EQ(lines(data), (QStringList{"D1 100 50 40 - 70 - 25", "D2 - - 200 60 - - -", "D3 - - - - - - -"}));
-    EXPECT_EQ(data.totals.value(QStringLiteral("CREDITO")).value<AnnexMoney>().toText(), QStringLiteral("240"));
+    EXPECT_EQ(data.totals.value(QStringLiteral("CREDITO")).value<Money>().toText(), QStringLiteral("240"));
     EXPECT_EQ(data.headerText(QStringLiteral("pLEI")), QStringLiteral("100/2011"));
     EXPECT_EQ(data.headerText(QStringLiteral("pDATALEI")), QStringLiteral("01/12/2011"));
     EXPECT_EQ(data.headerText(QStringLiteral("pRECEITA")), QStringLiteral("15.000,00"));

@@ -1,6 +1,6 @@
 #include "annexes/AnalyticalStatement.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/FinancialStatementFixture.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ QString describe(const AnnexRow& row)
     else
         parts << row.text(QStringLiteral("BALCO")) + u'/' + row.text(QStringLiteral("EMPRESA"));
     for (const char* field : {"DEVANT", "CREANT", "DEVMOV", "CREMOV", "DEVSAL", "CRESAL"})
-        parts << row.value(QString::fromLatin1(field)).value<AnnexMoney>().toText();
+        parts << row.value(QString::fromLatin1(field)).value<Money>().toText();
     return parts.join(u' ');
 }
 

@@ -1,9 +1,8 @@
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexJson.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexSelection.h"
-#include "util/Error.h"
+#include "util/Money.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,23 +58,6 @@ TEST(AnnexSelectionTest, EntityAndReferenceLabels)
     EXPECT_EQ(entityLabel(s), u"Entidade: Consolidado");
 }
 
-TEST(AnnexMoneyTest, ExactFourDecimalsRoundedHalfAwayFromZero)
-{
-    const std::pair<QVariant, const char*> cases[] = {
-        {QVariant(QStringLiteral("1234.50")), "1234.5"},
-        {QVariant(QStringLiteral("-0.00005")), "-0.0001"},
-        {QVariant(QStringLiteral("0.00004")), "0"},
-        {QVariant(0.285), "0.285"},
-        {QVariant(), "0"},
-        {QVariant(QStringLiteral("123456789012.3456")), "123456789012.3456"},
-        {QVariant(QStringLiteral("7.54e+08")), "754000000"},
-    };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(AnnexMoney::fromVariant(value).toText(), QString::fromLatin1(text)) << text;
-    EXPECT_EQ((AnnexMoney::fromText("0.1") + AnnexMoney::fromText("0.2")).toText(), u"0.3");
-    EXPECT_THROW(AnnexMoney::fromText(QStringLiteral("abc")), Error);
-}
-
 TEST(AnnexJsonTest, WritesLabelsRowsAndTotalsWithTheirTypes)
 {
     AnnexData data;
@@ -84,11 +66,11 @@ TEST(AnnexJsonTest, WritesLabelsRowsAndTotalsWithTheirTypes)
     data.hideHeader(QStringLiteral("ppVinc"));
     data.rows << AnnexRow::detail(QStringLiteral("qrReceita"))
                      .set(QStringLiteral("Nome_Conta"), QStringLiteral(" Depósitos"))
-                     .set(QStringLiteral("Valor2"), QVariant::fromValue(AnnexMoney::fromText("-1234.56")))
+                     .set(QStringLiteral("Valor2"), QVariant::fromValue(Money::fromText("-1234.56")))
                      .set(QStringLiteral("DATA"), QDate(2010, 3, 5));
     data.rows << AnnexRow::groupFooter(QStringLiteral("SISTEMA"))
-                     .set(QStringLiteral("TOTAL"), QVariant::fromValue(AnnexMoney::fromText("10")));
-    data.totals.set(QStringLiteral("pprecmes"), QVariant::fromValue(AnnexMoney::fromText("0.1")));
+                     .set(QStringLiteral("TOTAL"), QVariant::fromValue(Money::fromText("10")));
+    data.totals.set(QStringLiteral("pprecmes"), QVariant::fromValue(Money::fromText("0.1")));
 
     const QJsonObject root = QJsonDocument::fromJson(annexJson(data)).object();
     EXPECT_EQ(root.value("annex").toString(), u"IV");

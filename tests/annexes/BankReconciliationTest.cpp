@@ -1,6 +1,6 @@
-#include "annexes/AnnexMoney.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatementFixture.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ void fillReconciliationData(test::TestDatabase& db)
 
 QString money(const QVariant& value)
 {
-    return value.isNull() ? QStringLiteral("empty") : value.value<AnnexMoney>().toText();
+    return value.isNull() ? QStringLiteral("empty") : value.value<Money>().toText();
 }
 
 // Each printed row as one text: group rows with their balances and totals,

@@ -1,6 +1,6 @@
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/FinancialStatementFixture.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ AnnexSelection selectionFor(int month, const QString& entity = {}, const QString
 
 QString money(const QVariant& value)
 {
-    return value.isNull() ? QStringLiteral("empty") : value.value<AnnexMoney>().toText();
+    return value.isNull() ? QStringLiteral("empty") : value.value<Money>().toText();
 }
 
 // A row's fields as "NAME=value" texts, amounts exact.
@@ -92,7 +92,7 @@ QStringList line(const AnnexRow& row, const QStringList& names)
     QStringList texts;
     for (const QString& name : names) {
         const QVariant value = row.value(name);
-        texts << name + u'=' + (value.canConvert<AnnexMoney>() || value.isNull() ? money(value) : value.toString());
+        texts << name + u'=' + (value.canConvert<Money>() || value.isNull() ? money(value) : value.toString());
     }
     return texts;
 }

@@ -1,6 +1,6 @@
-#include "annexes/AnnexMoney.h"
-#include "annexes/CashBook.h"
 #include "FinancialStatementFixture.h"
+#include "annexes/CashBook.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 QString money(const QVariant& value)
 {
-    return value.isNull() ? QStringLiteral("-") : value.value<AnnexMoney>().toText();
+    return value.isNull() ? QStringLiteral("-") : value.value<Money>().toText();
 }
 
 // "anterior" and the previous balance, "REG date account debit credit

@@ -1,7 +1,7 @@
-#include "annexes/AnnexMoney.h"
-#include "annexes/CommitmentsIssued.h"
 #include "CommitmentListFixture.h"
 #include "FinancialStatementFixture.h"
+#include "annexes/CommitmentsIssued.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 QString money(const QVariant& value)
 {
-    return value.isNull() ? QStringLiteral("-") : value.value<AnnexMoney>().toText();
+    return value.isNull() ? QStringLiteral("-") : value.value<Money>().toText();
 }
 
 // "NEMPG UND VADEM VAPAG APAGAR NOME" per row; an empty paid value as "-".

@@ -1,7 +1,7 @@
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
 #include "annexes/FinancialStatement.h"
 #include "annexes/FinancialStatementFixture.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ QList<Line> side(const AnnexData& data, const char* dataset)
     QList<Line> lines;
     for (const AnnexRow& row : data.rowsOf(QString::fromLatin1(dataset)))
         lines.append({row.text(QStringLiteral("balco")), row.text(QStringLiteral("Nome_Conta")),
-                      row.value(QStringLiteral("Valor2")).value<AnnexMoney>().toText(),
-                      row.value(QStringLiteral("Valor3")).value<AnnexMoney>().toText()});
+                      row.value(QStringLiteral("Valor2")).value<Money>().toText(),
+                      row.value(QStringLiteral("Valor3")).value<Money>().toText()});
     return lines;
 }
 
@@ -40,7 +40,7 @@ std::pair<QString, QString> valuesOf(const QList<Line>& lines, const QString& co
 
 QString total(const AnnexData& data, const char* label)
 {
-    return data.totals.value(QString::fromLatin1(label)).value<AnnexMoney>().toText();
+    return data.totals.value(QString::fromLatin1(label)).value<Money>().toText();
 }
 
 QStringList codes(const QList<Line>& lines)

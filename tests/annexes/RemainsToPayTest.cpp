@@ -1,8 +1,8 @@
-#include "annexes/AnnexFrameTexts.h"
-#include "annexes/AnnexMoney.h"
-#include "annexes/RemainsToPay.h"
 #include "CommitmentListFixture.h"
 #include "FinancialStatementFixture.h"
+#include "annexes/AnnexFrameTexts.h"
+#include "annexes/RemainsToPay.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ QStringList lines(const AnnexData& data)
 {
     QStringList list;
     for (const AnnexRow& row : data.rows) {
-        const QString amounts = row.value(QStringLiteral("VADEM")).value<AnnexMoney>().toText() + u' '
-                                + row.value(QStringLiteral("APAGAR")).value<AnnexMoney>().toText();
+        const QString amounts = row.value(QStringLiteral("VADEM")).value<Money>().toText() + u' '
+                                + row.value(QStringLiteral("APAGAR")).value<Money>().toText();
         if (row.band == AnnexRow::Band::GroupFooter)
             list << QStringLiteral("sub:%1/%2 ").arg(row.text(QStringLiteral("VINGRUPO")), row.text(QStringLiteral("VINCODIGO")))
                         + amounts;
@@ -54,8 +54,8 @@ TEST_F(RemainsToPayTest, BudgetCommitmentsGroupedByLink)
     // and April's commitment are out.
     EXPECT_EQ(lines(data), (QStringList{"11 1000 400", "14 300.25 180.25", "sub:001/100 1300.25 580.25",
                                         "13 500 500", "sub:002/200 500 500"}));
-    EXPECT_EQ(data.totals.value(QStringLiteral("VADEM")).value<AnnexMoney>().toText(), QStringLiteral("1800.25"));
-    EXPECT_EQ(data.totals.value(QStringLiteral("APAGAR")).value<AnnexMoney>().toText(), QStringLiteral("1080.25"));
+    EXPECT_EQ(data.totals.value(QStringLiteral("VADEM")).value<Money>().toText(), QStringLiteral("1800.25"));
+    EXPECT_EQ(data.totals.value(QStringLiteral("APAGAR")).value<Money>().toText(), QStringLiteral("1080.25"));
     EXPECT_EQ(data.headerText(FrameLabel::Referencia), QStringLiteral("Exercício : 2012"));
     EXPECT_EQ(data.headerText(FrameLabel::Periodo), QStringLiteral("RELAÇÃO DE RESTOS A PAGAR"));
 }

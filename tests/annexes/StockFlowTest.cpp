@@ -1,7 +1,7 @@
-#include "annexes/AnnexMoney.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/FinancialStatementFixture.h"
 #include "annexes/StockFlow.h"
+#include "util/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ void fillStockData(test::TestDatabase& db)
 
 QString number(const QVariant& value)
 {
-    return value.isNull() ? QStringLiteral("-") : value.value<AnnexMoney>().toText();
+    return value.isNull() ? QStringLiteral("-") : value.value<Money>().toText();
 }
 
 QStringList lines(const AnnexData& data)

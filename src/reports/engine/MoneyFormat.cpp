@@ -2,7 +2,7 @@
 
 namespace kvbzu {
 
-QString formatMoney(const DecimalValue& amount)
+QString formatMoney(const Money& amount)
 {
     const QString plain = amount.toText(2);
     const bool negative = plain.startsWith(u'-');
@@ -18,14 +18,9 @@ QString formatMoney(const DecimalValue& amount)
     return (negative ? QStringLiteral("-") : QString()) + grouped + u',' + plain.mid(point + 1);
 }
 
-QString formatMoney(double amount)
-{
-    return formatMoney(QVariant(amount));
-}
-
 QString formatMoney(const QVariant& amount)
 {
-    const std::optional<DecimalValue> value = DecimalValue::fromVariant(amount);
+    const std::optional<Money> value = Money::parse(amount);
     return value ? formatMoney(*value) : QString();
 }
 

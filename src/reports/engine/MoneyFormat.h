@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/engine/DecimalValue.h"
+#include "util/Money.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,9 +11,8 @@ namespace kvbzu {
 // settings: thousands grouped by ".", two decimals after ",", rounded half
 // away from zero, "-" in front of a negative amount ("1.234,50", "-0,50",
 // "0,00"). An amount that rounds to zero prints without sign.
-QString formatMoney(const DecimalValue& amount);
-QString formatMoney(double amount);
-// Numbers, exact decimal texts and doubles; empty for a null value or a
+QString formatMoney(const Money& amount);
+// Money, numbers, exact decimal texts and doubles; empty for a null value or a
 // value that is no number.
 QString formatMoney(const QVariant& amount);
 

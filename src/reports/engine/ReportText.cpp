@@ -2,6 +2,7 @@
 
 #include "reports/engine/MoneyFormat.h"
 #include "reports/engine/ReportGroup.h"
+#include "util/Money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +26,8 @@ QString plainText(const QVariant& value)
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
     default:
+        if (value.metaType() == QMetaType::fromType<Money>())
+            return value.value<Money>().toText().replace(u'.', u',');
         return value.toString();
     }
 }

@@ -16,9 +16,9 @@ QVariant RowSums::sum(const ReportText& sum, int bandLevel, int through)
     const Running& running = runningOf(sum);
     if (running.counts[std::size_t(through) + 1] == running.counts[std::size_t(from)])
         return {};
-    DecimalValue total = running.totals[std::size_t(through) + 1];
+    Money total = running.totals[std::size_t(through) + 1];
     total -= running.totals[std::size_t(from)];
-    return total.toDouble();
+    return QVariant::fromValue(total);
 }
 
 const RowSums::Running& RowSums::runningOf(const ReportText& sum)
@@ -30,14 +30,14 @@ const RowSums::Running& RowSums::runningOf(const ReportText& sum)
     Running running;
     running.totals.reserve(std::size_t(rows_.size()) + 1);
     running.counts.reserve(std::size_t(rows_.size()) + 1);
-    running.totals.push_back(DecimalValue());
+    running.totals.push_back(Money());
     running.counts.push_back(0);
     for (int index = 0; index < rows_.size(); ++index) {
-        DecimalValue total = running.totals.back();
+        Money total = running.totals.back();
         int count = running.counts.back();
         const ReportRow& row = rows_.row(index);
         if (sum.countsRow(row)) {
-            if (const std::optional<DecimalValue> value = DecimalValue::fromVariant(sum.value()(row))) {
+            if (const std::optional<Money> value = Money::parse(sum.value()(row))) {
                 total += *value;
                 ++count;
             }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reports/engine/DecimalValue.h"
 #include "reports/engine/GroupedRows.h"
 #include "reports/engine/ReportText.h"
+#include "util/Money.h"
 
 #include <QVariant>
 
@@ -28,7 +28,7 @@ public:
 private:
     // Totals and numbers of values of the rows before each row.
     struct Running {
-        std::vector<DecimalValue> totals;
+        std::vector<Money> totals;
         std::vector<int> counts;
     };
 
