@@ -25,6 +25,17 @@ namespace kvbzu {
 
 namespace {
 
+// A finding as one line "SEQ;TIPO;ID;ERRO", whatever line breaks or tabs a
+// register text brought into it.
+QString findingLine(const Finding& f)
+{
+    QString line = QStringLiteral("%1;%2;%3;%4").arg(f.seq).arg(f.tipo, f.id, f.erro);
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return line;
+}
+
 // Prints each file's row once it has its final code.
 class ConsoleExportObserver : public ExportObserver {
 public:
@@ -163,7 +174,7 @@ int runExportCommand(const QStringList& arguments)
         const ExportRun::Outcome outcome = run.run(settings, client.fiscalYear);
 
         for (const Finding& f : run.validationLog().findings())
-            printLine(QStringLiteral("%1;%2;%3;%4").arg(f.seq).arg(f.tipo, f.id, f.erro));
+            printLine(findingLine(f));
         const int status = ExportRun::exitStatus(outcome);
         if (!parser.isSet(package))
             return status;

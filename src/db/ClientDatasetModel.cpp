@@ -85,6 +85,12 @@ void ClientDatasetModel::setDisplayText(const QString& field, DisplayText text)
     columnChanged(field);
 }
 
+void ClientDatasetModel::setAlignment(const QString& field, Qt::Alignment alignment)
+{
+    alignments_.insert(key(field), alignment);
+    columnChanged(field);
+}
+
 void ClientDatasetModel::columnChanged(const QString& field)
 {
     if (const int column = columnOf(field); column >= 0 && rowCount() > 0)
@@ -139,6 +145,10 @@ QVariant ClientDatasetModel::data(const QModelIndex& index, int role) const
         if (!isCheckBox)
             return {};
         return int(value == checkBox->checked ? Qt::Checked : Qt::Unchecked);
+    case Qt::TextAlignmentRole:
+        if (const auto alignment = alignments_.constFind(key(field)); alignment != alignments_.constEnd())
+            return int(*alignment);
+        return {};
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         const QColor background = backgroundHook_ ? backgroundHook_(index.row(), field) : QColor();

@@ -41,6 +41,9 @@ public:
     // as text when none is set. Null values stay empty.
     using DisplayText = std::function<QString(const QVariant& value)>;
     void setDisplayText(const QString& field, DisplayText text);
+    // Alignment of a field's values in the grid (money to the right, say);
+    // the view's own when none is set.
+    void setAlignment(const QString& field, Qt::Alignment alignment);
 
     // Background of a cell: row (0-based) and field name in, colour out (an
     // invalid colour: the grid's own). A painted cell gets black text.
@@ -82,6 +85,7 @@ private:
     QHash<QString, bool> editable_;
     QHash<QString, CheckBox> checkBoxes_;
     QHash<QString, DisplayText> displayTexts_;
+    QHash<QString, Qt::Alignment> alignments_;
     BackgroundHook backgroundHook_;
 };
 

@@ -3,6 +3,7 @@
 #include "demo/DemoInstallation.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,10 +17,8 @@ using namespace kvbzu;
 
 namespace {
 
-// The demo's suppliers registered wrong on purpose, corrected as the
-// accountant would: documents filled in and typed right, the second
-// stationer told apart.
-void correctSupplierRegister(const QString& databasePath)
+// Runs statements on a demo's database; each must change exactly one row.
+void changeOneRowEach(const QString& databasePath, const QStringList& statements)
 {
     const QString name = QStringLiteral("ExportCommandTest");
     {
@@ -30,19 +29,28 @@ void correctSupplierRegister(const QString& databasePath)
         db.setUserName(credentials.user);
         db.setPassword(credentials.password);
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        for (const char* sql :
-             {"UPDATE DESFOR SET INSMF = '11.222.333/0001-81' WHERE NOME = 'OFICINA MECÂNICA BOA VIAGEM LTDA'",
-              "UPDATE DESFOR SET NOME = 'PAPELARIA CENTRAL LTDA - FILIAL' WHERE CODIF = (SELECT MAX(CODIF) FROM "
-              "DESFOR WHERE NOME = 'PAPELARIA CENTRAL LTDA')",
-              "UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE NOME = 'JOAQUIM PEREIRA DA COSTA'",
-              "UPDATE DESFOR SET INSMF = '11.444.777/0001-61' WHERE NOME = 'MADEIREIRA SÃO JOSÉ LTDA'"}) {
+        for (const QString& sql : statements) {
             QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
-            EXPECT_EQ(q.numRowsAffected(), 1) << sql;
+            EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+            EXPECT_EQ(q.numRowsAffected(), 1) << sql.toStdString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The demo's suppliers registered wrong on purpose, corrected as the
+// accountant would: documents filled in and typed right, the second
+// stationer told apart.
+void correctSupplierRegister(const QString& databasePath)
+{
+    changeOneRowEach(
+        databasePath,
+        {QStringLiteral("UPDATE DESFOR SET INSMF = '11.222.333/0001-81' WHERE NOME = 'OFICINA MECÂNICA BOA VIAGEM LTDA'"),
+         QStringLiteral("UPDATE DESFOR SET NOME = 'PAPELARIA CENTRAL LTDA - FILIAL' WHERE CODIF = (SELECT MAX(CODIF) "
+                        "FROM DESFOR WHERE NOME = 'PAPELARIA CENTRAL LTDA')"),
+         QStringLiteral("UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE NOME = 'JOAQUIM PEREIRA DA COSTA'"),
+         QStringLiteral("UPDATE DESFOR SET INSMF = '11.444.777/0001-61' WHERE NOME = 'MADEIREIRA SÃO JOSÉ LTDA'")});
 }
 
 // `kvbzu-cli export` on one demo installation shared by the cases, with its
@@ -52,11 +60,13 @@ protected:
     static void SetUpTestSuite()
     {
         dir_ = std::make_unique<QTemporaryDir>();
-        correctSupplierRegister(DemoInstallation(DemoOptions{dir_->path()}).install().databasePath);
+        databasePath_ = DemoInstallation(DemoOptions{dir_->path()}).install().databasePath;
+        correctSupplierRegister(databasePath_);
     }
     static void TearDownTestSuite() { dir_.reset(); }
 
     static QString install() { return dir_->path(); }
+    static QString databasePath() { return databasePath_; }
 
     static test::CliResult exportCommand(const QStringList& arguments)
     {
@@ -65,9 +75,11 @@ protected:
 
 private:
     static std::unique_ptr<QTemporaryDir> dir_;
+    static QString databasePath_;
 };
 
 std::unique_ptr<QTemporaryDir> ExportCommandTest::dir_;
+QString ExportCommandTest::databasePath_;
 
 TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
 {
@@ -100,6 +112,26 @@ TEST_F(ExportCommandTest, ExitStatusTellsHowTheRunEnded)
             EXPECT_TRUE(result.out.split(u'\n').contains(c.printed)) << result.out.toStdString();
         }
     }
+}
+
+TEST_F(ExportCommandTest, AFindingIsOneLineWhateverTheRegisterHolds)
+{
+    // A political agent of March whose CPF was typed with a line break and a
+    // tab, and who has no e-mail: a finding that carries the CPF.
+    changeOneRowEach(databasePath(),
+                     {QStringLiteral("UPDATE KVBZU_AGENTEPOLITICO SET CPF = '123' || ASCII_CHAR(10) || '456' || "
+                                     "ASCII_CHAR(9) || '7', EMAIL = NULL, DATA = CAST(EXTRACT(YEAR FROM DATA) || "
+                                     "'-03-10' AS DATE) WHERE CODIGO = (SELECT MIN(CODIGO) FROM KVBZU_AGENTEPOLITICO)")});
+    const QString out = install() + QStringLiteral("/saida/");
+    QDir().mkpath(out);
+    const test::CliResult result = exportCommand({QStringLiteral("--install"), install(), QStringLiteral("--entity"),
+                                                  QStringLiteral("1"), QStringLiteral("--out"), out,
+                                                  QStringLiteral("--month"), QStringLiteral("03")});
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    const QStringList lines = result.out.split(u'\n');
+    EXPECT_TRUE(lines.filter(QStringLiteral(";AGENTE POLITICO;123 456 7;EMAIL NO CADASTRO INVALIDA")).size() == 1)
+        << result.out.toStdString();
+    EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^456"))).isEmpty()) << result.out.toStdString();
 }
 
 TEST_F(ExportCommandTest, WrongUsageNamesTheProblemBeforeTheUsage)

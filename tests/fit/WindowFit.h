@@ -2,11 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QSplitter>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kvbzu::test {
 
@@ -49,6 +55,11 @@ inline QStringList cutOffControls(const QWidget& window)
                          .arg(w->parentWidget()->width())
                          .arg(w->parentWidget()->height());
         }
+        if (const auto* group = qobject_cast<const QGroupBox*>(w); group && !group->title().isEmpty()) {
+            const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 16;
+            if (group->width() < needed)
+                found << QStringLiteral("%1 com título de %2 pixels em %3").arg(name).arg(needed).arg(group->width());
+        }
         if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)) {
             const QSize needed = w->minimumSizeHint();
             if (w->width() < needed.width() || w->height() < needed.height()) {
@@ -59,6 +70,73 @@ inline QStringList cutOffControls(const QWidget& window)
                              .arg(needed.width())
                              .arg(needed.height());
             }
+        }
+    }
+    return found;
+}
+
+// The contrast ratio of two colours (1 to 21), as legibility guidelines
+// measure it from their relative luminance.
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of `area` of `image` is painted in: the background a
+// caption is read against.
+inline QColor dominantColour(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    return QColor::fromRgb(best);
+}
+
+// The visible, enabled captions of `window` (labels, buttons, group box
+// titles) whose text colour stands out from the background they are
+// painted on by less than 3:1; each is named with its two colours.
+inline QStringList lowContrastCaptions(QWidget& window)
+{
+    QStringList found;
+    const QImage image = window.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&window) || !w->isEnabled() || hiddenByDesign(w, &window))
+            continue;
+        QString caption;
+        QRect area = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            caption = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            caption = button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            caption = group->title();
+            area.setHeight(group->fontMetrics().height() + 2); // the title's strip
+        }
+        if (caption.trimmed().isEmpty() || caption.contains(u'<'))
+            continue;
+        const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
+        const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+        const QColor background = dominantColour(image, pixels);
+        if (contrastRatio(text, background) < 3.0) {
+            found << QStringLiteral("%1 \"%2\" (\"%3\"): texto %4 sobre %5")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), caption,
+                              text.name(), background.name());
         }
     }
     return found;

@@ -1,3 +1,4 @@
+#include "annexes/FinancialStatement.h"
 #include "annexes/windows/TFAnexo_II_Novo.h"
 #include "annexes/windows/TFrmPesqDestino.h"
 #include "annexes/windows/TFrmpesqconta.h"
@@ -6,6 +7,7 @@
 #include "app/windows/PackageInformationWindow.h"
 #include "app/windows/ProgramStart.h"
 #include "audit/windows/TfrmConferenciaMes.h"
+#include "shell/windows/DialogMessageService.h"
 #include "shell/windows/TFrmHelp.h"
 #include "shell/windows/TfrmCosulta.h"
 #include "shell/windows/TfrmOpenDiretorio.h"
@@ -30,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -53,16 +56,18 @@ QString rectText(const QRect& r)
 }
 
 // Every window of the program on a 1024 x 700 screen: nothing beyond the
-// screen, no control cut off.
+// screen, no control or caption cut off, every caption legible against what
+// it is painted on.
 class WindowsFitTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(screen.size(), QSize(1024, 700)) << "tela de teste diferente de 1024x700"; }
 
-    void expectFitsScreen(const QWidget& window)
+    void expectFitsScreen(QWidget& window)
     {
         EXPECT_TRUE(screen.contains(window.frameGeometry()))
             << window.objectName().toStdString() << " ocupa " << rectText(window.frameGeometry()).toStdString();
         EXPECT_EQ(test::cutOffControls(window), QStringList()) << window.objectName().toStdString();
+        EXPECT_EQ(test::lowContrastCaptions(window), QStringList()) << window.objectName().toStdString();
     }
 
     test::ModalWatchdog watchdog{30000};
@@ -136,6 +141,20 @@ TEST_F(WindowsFitTest, EveryMenuWindowFitsTheScreen)
         }
     }
     EXPECT_GT(opened, 0);
+}
+
+TEST_F(WindowsFitTest, QuestionsWithTheirOwnButtonsShowWholeCaptions)
+{
+    DialogMessageService dialogs;
+    bool shown = false;
+    test::whenModal<QMessageBox>([&](QMessageBox* box) {
+        settle();
+        shown = true;
+        expectFitsScreen(*box);
+        box->reject();
+    });
+    askWithButtons(dialogs, expenditureBasisQuestion(), kPagaButton, kEmpenhadaButton);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(WindowsFitTest, SecondaryWindowsFitTheScreen)

@@ -5,6 +5,9 @@
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 
+#include <QApplication>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -56,6 +59,25 @@ TEST_F(ReportPreviewTest, OpensMaximisedOnTheFirstPageAndNavigatesPageByPage)
     EXPECT_FALSE(preview.findChild<QToolButton*>(QStringLiteral("btnProxima"))->isEnabled());
     preview.findChild<QSpinBox*>(QStringLiteral("edPagina"))->setValue(1);
     EXPECT_EQ(preview.currentPage(), 1);
+}
+
+TEST_F(ReportPreviewTest, OpensAtTheTopOfTheFirstPageFittingItsWidth)
+{
+    preview.show();
+    // The window manager may size the window after it is shown: each new
+    // width fits the page again, and the top of the page stays in sight.
+    for (const QSize size : {QSize(1024, 700), QSize(1280, 800)}) {
+        preview.resize(size);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const auto* view = preview.findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum()) << size.width();
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), view->horizontalScrollBar()->minimum()) << size.width();
+    }
+    // Once the reader moves, the preview follows the reader.
+    click("btnProxima");
+    EXPECT_GT(preview.findChild<QGraphicsView*>()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ReportPreviewTest, SavesThePdfOrShowsWhyItCouldNot)

@@ -33,8 +33,10 @@ TFrmpesqconta::TFrmpesqconta(Tdm& dm, const QString& CodEmp, QString& lastAccoun
                           QStringLiteral("CREDI"), QStringLiteral("SALDO"), QStringLiteral("BALCO"),
                           QStringLiteral("TIPO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")},
                          GridRowDelegate::searchColours());
-    for (const char* money : {"DEBIT", "CREDI", "SALDO"})
+    for (const char* money : {"DEBIT", "CREDI", "SALDO"}) {
         grid_->setDisplayText(QString::fromLatin1(money), [](const QVariant& value) { return formatMoney(value); });
+        grid_->setAlignment(QString::fromLatin1(money), Qt::AlignRight | Qt::AlignVCenter);
+    }
     ui->Grid->installEventFilter(this);
 
     const ImageList& icons = DMImg().Img16x16;

@@ -70,6 +70,11 @@ void ListGrid::setDisplayText(const QString& field, std::function<QString(const 
     model_->setDisplayText(field, std::move(text));
 }
 
+void ListGrid::setAlignment(const QString& field, Qt::Alignment alignment)
+{
+    model_->setAlignment(field, alignment);
+}
+
 void ListGrid::sortByColumn(int column)
 {
     const QString field = model_->fieldAt(column);

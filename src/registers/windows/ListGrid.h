@@ -27,6 +27,8 @@ public:
     void setTitle(const QString& field, const QString& title);
     // Shows the field's values through `text` (see ClientDatasetModel).
     void setDisplayText(const QString& field, std::function<QString(const QVariant&)> text);
+    // Aligns the field's values (see ClientDatasetModel).
+    void setAlignment(const QString& field, Qt::Alignment alignment);
 
 private:
     void sortByColumn(int column);

@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -46,6 +48,15 @@ ReportPreview::ReportPreview(ReportDocument document, MessageService& messages, 
     ui->layoutPaginas->addWidget(preview_);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageControls);
+    // Fitting the page to a new width keeps the view's centre: until the
+    // reader scrolls, the preview holds the top of the first page in sight.
+    if (auto* view = preview_->findChild<QGraphicsView*>()) {
+        connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this, view] {
+            if (holdTopOfPage_)
+                view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+        });
+        connect(view->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { holdTopOfPage_ = false; });
+    }
 
     ui->edPagina->setMaximum(std::max(1, pageCount()));
     ui->lblPaginas->setText(QStringLiteral("de %1").arg(pageCount()));
@@ -54,8 +65,14 @@ ReportPreview::ReportPreview(ReportDocument document, MessageService& messages, 
     connect(ui->btnAnterior, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(ui->btnProxima, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
     connect(ui->btnUltima, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
-    connect(ui->btnAmpliar, &QToolButton::clicked, this, [this] { preview_->zoomIn(kZoomStep); });
-    connect(ui->btnReduzir, &QToolButton::clicked, this, [this] { preview_->zoomOut(kZoomStep); });
+    connect(ui->btnAmpliar, &QToolButton::clicked, this, [this] {
+        holdTopOfPage_ = false;
+        preview_->zoomIn(kZoomStep);
+    });
+    connect(ui->btnReduzir, &QToolButton::clicked, this, [this] {
+        holdTopOfPage_ = false;
+        preview_->zoomOut(kZoomStep);
+    });
     connect(ui->btnLargura, &QToolButton::clicked, preview_, &QPrintPreviewWidget::fitToWidth);
     connect(ui->btnPaginaInteira, &QToolButton::clicked, preview_, &QPrintPreviewWidget::fitInView);
     connect(ui->btnImprimir, &QPushButton::clicked, this, &ReportPreview::btnImprimirClick);
@@ -74,6 +91,7 @@ int ReportPreview::currentPage() const
 
 void ReportPreview::showPage(int page)
 {
+    holdTopOfPage_ = false;
     preview_->setCurrentPage(std::clamp(page, 1, std::max(1, pageCount())));
     updatePageControls();
 }

@@ -17,9 +17,10 @@ namespace Ui {
 class ReportPreview;
 }
 
-// The preview of a laid-out report: its pages at page width, page by page
-// navigation, zoom, printing and "Salvar PDF". Opens maximised; the caller
-// creates it, shows it modally and destroys it.
+// The preview of a laid-out report: its pages at page width, opened at the
+// top of the first page; page by page navigation, zoom, printing and "Salvar
+// PDF". Opens maximised; the caller creates it, shows it modally and
+// destroys it.
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ private:
     QPrinter printer_;
     QPrintPreviewWidget* preview_;
     bool actualSize_ = false;
+    bool holdTopOfPage_ = true;
 };
 
 } // namespace kvbzu

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kvbzu {
 
 namespace {
@@ -48,7 +50,8 @@ MessageAnswer DialogMessageService::show(const UserMessage& message, const QStri
         box.button(QMessageBox::Yes)->setText(yesText);
         box.button(QMessageBox::No)->setText(noText);
         for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No}) {
-            box.button(b)->setFixedWidth(80);
+            // At least 80 pixels wide, and as wide as its caption needs.
+            box.button(b)->setMinimumWidth(std::max(80, box.button(b)->sizeHint().width()));
             box.button(b)->setCursor(Qt::PointingHandCursor);
         }
         // Closing the box without a choice is no answer.
