@@ -113,7 +113,7 @@ QString missingLinkGroupText(const QString& group)
 QString missingLinkCodeText(const QString& group, const QString& code)
 {
     return QStringLiteral("Não existem vinculos iniciando com grupo \"") + group
-           + QStringLiteral("\" and subgrupo iniciando com \"") + code + u'"';
+           + QStringLiteral("\" e subgrupo iniciando com \"") + code + u'"';
 }
 
 } // namespace kvbzu

@@ -35,11 +35,11 @@ QString parseError(const QCommandLineParser& parser)
     const qsizetype open = text.indexOf(u'\'');
     const qsizetype close = text.lastIndexOf(u'\'');
     const QString option = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
-    if (text.startsWith(QStringLiteral("Missing value")))
+    if (text.startsWith(QStringLiteral("Missing value"))) // Qt's own text
         return QStringLiteral("Falta o valor da opção %1").arg(option);
-    if (text.startsWith(QStringLiteral("Unexpected value")))
+    if (text.startsWith(QStringLiteral("Unexpected value"))) // Qt's own text
         return QStringLiteral("A opção %1 não leva valor").arg(option);
-    return text;
+    return QStringLiteral("Linha de comando inválida (%1)").arg(text);
 }
 
 } // namespace

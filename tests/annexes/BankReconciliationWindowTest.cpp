@@ -201,7 +201,7 @@ TEST_F(BankReconciliationWindowTest, UnknownLinkIsToldAndTheLinkSearchFillsTheFi
     ASSERT_EQ(run.messages.shown().size(), 1u);
     EXPECT_EQ(run.messages.shown()[0].caption, u"Atenção");
     EXPECT_EQ(run.messages.shown()[0].text,
-              u"Não existem vinculos iniciando com grupo \"00\" and subgrupo iniciando com \"9\"");
+              u"Não existem vinculos iniciando com grupo \"00\" e subgrupo iniciando com \"9\"");
     EXPECT_EQ(group->text(), u"001");
     EXPECT_EQ(code->text(), u"200");
     EXPECT_EQ(test::child<QLabel>(&search, "lblVinGrupoNome")->text(), u"LIVRE");

@@ -89,22 +89,32 @@ inline double contrastRatio(const QColor& a, const QColor& b)
 }
 
 // The colour most of `area` of `image` is painted in: the background a
-// caption is read against.
+// caption is read against. Close shades count as one (a gradient is one
+// background), and the colour is their average.
 inline QColor dominantColour(const QImage& image, const QRect& area)
 {
-    QHash<QRgb, int> counts;
+    struct Shade {
+        int count = 0;
+        qint64 red = 0, green = 0, blue = 0;
+    };
+    QHash<int, Shade> shades;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb best = 0;
-    int bestCount = -1;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        if (it.value() > bestCount) {
-            best = it.key();
-            bestCount = it.value();
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            Shade& shade = shades[(qRed(pixel) / 32) << 16 | (qGreen(pixel) / 32) << 8 | qBlue(pixel) / 32];
+            ++shade.count;
+            shade.red += qRed(pixel);
+            shade.green += qGreen(pixel);
+            shade.blue += qBlue(pixel);
         }
-    return QColor::fromRgb(best);
+    Shade best;
+    for (const Shade& shade : shades)
+        if (shade.count > best.count)
+            best = shade;
+    if (best.count == 0)
+        return {};
+    return QColor(int(best.red / best.count), int(best.green / best.count), int(best.blue / best.count));
 }
 
 // The visible, enabled captions of `window` (labels, buttons, group box
@@ -117,6 +127,10 @@ inline QStringList lowContrastCaptions(QWidget& window)
     const qreal ratio = image.devicePixelRatio();
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&window) || !w->isEnabled() || hiddenByDesign(w, &window))
+            continue;
+        // A tool box's tabs take their caption colour from the style sheet's
+        // tab rule, which their palette does not carry.
+        if (w->inherits("QToolBoxButton"))
             continue;
         QString caption;
         QRect area = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());

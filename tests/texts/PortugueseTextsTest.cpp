@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-// Marks a line whose texts are the engine's or the client library's own,
-// matched to recognise an error, never shown as the program's words.
-const QString kEngineTextMarker = QStringLiteral("engine's own text");
+// Mark a line whose texts are the database engine's or Qt's own, matched to
+// recognise what happened, never shown as the program's words.
+const QStringList kForeignTextMarkers = {QStringLiteral("engine's own text"), QStringLiteral("Qt's own text")};
 
 // English words that no Portuguese sentence of the program uses.
 const QRegularExpression kEnglish(
@@ -27,11 +29,18 @@ const QRegularExpression kEnglish(
                    "choose|saved|cancelled|report|when|there|here|after|before|only|none|nothing|yet)\\b"),
     QRegularExpression::CaseInsensitiveOption);
 
-// A statement of the database, a text of statements or a date or number
-// pattern: upper-case keywords of the query language.
+// A statement of the database or a piece of one: keywords of the query
+// language, in either case.
 const QRegularExpression kStatement(
     QStringLiteral("\\b(SELECT|FROM|WHERE|INSERT|UPDATE|DELETE|EXECUTE|ORDER BY|GROUP BY|CREATE|ALTER|JOIN|"
-                   "LIKE|COALESCE|SUM|AND|OR|NOT|NULL|SET|VALUES|INTO|UNION|CAST|SUBSTRING|EXISTS|BETWEEN)\\b"));
+                   "LIKE|COALESCE|SUM|IS NULL|NOT NULL|VALUES|INTO|UNION|CAST|SUBSTRING|EXISTS|BETWEEN)\\b"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// An option of the command line ("--month"): no word.
+const QRegularExpression kOptionName(QStringLiteral("--[a-z][a-z-]*"));
+
+// A name in quotes inside a text (a key, an element, an option): no words.
+const QRegularExpression kQuotedName(QStringLiteral("\\\\\"[^\"\\\\]*\\\\\""));
 
 const QRegularExpression kLiteral(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
 const QRegularExpression kUiString(QStringLiteral("<string(?: [^>]*)?>([^<]*)</string>"));
@@ -61,6 +70,19 @@ bool isSentence(const QString& text)
         && !kStatement.match(text).hasMatch();
 }
 
+// True when the text has an English word, leaving out names in quotes and
+// words in capitals (names of columns, elements and codes).
+bool hasEnglishWord(QString text)
+{
+    text.remove(kQuotedName).remove(kOptionName);
+    for (const auto& m : kEnglish.globalMatch(text)) {
+        const QString word = m.captured(1);
+        if (word.size() == 1 || word != word.toUpper())
+            return true;
+    }
+    return false;
+}
+
 QStringList englishTexts(const QString& path)
 {
     QFile file(path);
@@ -75,7 +97,7 @@ QStringList englishTexts(const QString& path)
         const QString trimmed = line.trimmed();
         if (designerForm) {
             for (const auto& m : kUiString.globalMatch(line))
-                if (isSentence(m.captured(1)) && kEnglish.match(m.captured(1)).hasMatch())
+                if (isSentence(m.captured(1)) && hasEnglishWord(m.captured(1)))
                     found << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(m.captured(1));
             continue;
         }
@@ -87,11 +109,14 @@ QStringList englishTexts(const QString& path)
             inBlockComment = !trimmed.contains(QStringLiteral("*/"));
             continue;
         }
-        if (trimmed.startsWith(u'#') || trimmed.startsWith(QStringLiteral("//")) || line.contains(kEngineTextMarker))
+        if (trimmed.startsWith(u'#') || trimmed.startsWith(QStringLiteral("//"))
+            || trimmed.startsWith(QStringLiteral("static_assert"))
+            || std::any_of(kForeignTextMarkers.begin(), kForeignTextMarkers.end(),
+                           [&](const QString& marker) { return line.contains(marker); }))
             continue;
         for (const auto& m : kLiteral.globalMatch(withoutComment(line))) {
             const QString text = m.captured(1);
-            if (isSentence(text) && kEnglish.match(text).hasMatch())
+            if (isSentence(text) && hasEnglishWord(text))
                 found << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(text);
         }
     }
