@@ -120,4 +120,29 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
     }
 }
 
+// KVBZU_SCREENSHOT_DIR=<folder> saves the preview windows of Annexes I, II,
+// III, IV, VII, IX and X as they open on a 1024 x 700 screen (demo
+// installation, March, consolidated, the options the annexes start with).
+TEST(AnnexScreenshotTest, PreviewWindowsOnASmallScreen)
+{
+    const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
+    DemoConnection demo;
+    Tdm& dm = *demo.dm;
+    const AnnexSelection selection = AnnexSelection::forMonth(3, dm.MEXER);
+    for (const char* roman : {"I", "II", "III", "IV", "VII", "IX", "X"}) {
+        SCOPED_TRACE(roman);
+        const AnnexEntry& entry = *findAnnex(QString::fromLatin1(roman));
+        const AnnexData data = computeAnnex(entry, AnnexContext{dm, selection, AnnexOptions(), dm.ResolucaoZU});
+        ReportPreview preview(entry.layOut(data), demo.messages);
+        preview.setWindowState(Qt::WindowNoState);
+        preview.resize(1024, 700);
+        preview.show();
+        settle();
+        EXPECT_TRUE(preview.grab().save(
+            QDir(folder).filePath(QStringLiteral("preview-anexo-%1.png").arg(QString::fromLatin1(roman).toLower()))));
+    }
+}
+
 } // namespace
