@@ -68,6 +68,13 @@ protected:
             << window.objectName().toStdString() << " ocupa " << rectText(window.frameGeometry()).toStdString();
         EXPECT_EQ(test::cutOffControls(window), QStringList()) << window.objectName().toStdString();
         EXPECT_EQ(test::lowContrastCaptions(window), QStringList()) << window.objectName().toStdString();
+        // KVBZU_SCREENSHOT_DIR=<folder> saves a picture of each window as a
+        // 1024 x 700 screen shows it.
+        if (const QString folder = qEnvironmentVariable("KVBZU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            const QString name = window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
+                                                                : window.objectName();
+            window.grab().save(QDir(folder).filePath(QStringLiteral("tela-%1.png").arg(name.section(u':', -1).remove(QStringLiteral("kvbzu__")))));
+        }
     }
 
     test::ModalWatchdog watchdog{30000};
