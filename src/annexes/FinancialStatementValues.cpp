@@ -165,13 +165,19 @@ QMap<int, Money> FinancialStatementValues::sumsByMonth(const QString& sql, const
     return byMonth;
 }
 
-FinancialStatementPrefixSums FinancialStatementValues::prefixSums(const QString& sql, const QVariantList& values)
+FinancialStatementPrefixSums FinancialStatementValues::groupedByPrefix(GroupedSums sums)
 {
-    QSqlQuery q = runBound(dm_, sql, values);
-    FinancialStatementPrefixSums sums;
+    QString sql = QStringLiteral("SELECT ") + prefixKey(sums.codeColumn, sums.prefixes) + QStringLiteral(", ")
+                  + sums.sumsFrom + QStringLiteral(" WHERE ");
+    if (!sums.conditions.isEmpty())
+        sql += sums.conditions + QStringLiteral(" AND ");
+    sql += likeAny(sums.codeColumn, sums.prefixes) + filters(sums.linkAlias, sums.entityColumn, sums.values)
+           + QStringLiteral(" GROUP BY 1");
+    QSqlQuery q = runBound(dm_, sql, sums.values);
+    FinancialStatementPrefixSums result;
     while (fetchRow(q))
-        sums.add(q.value(0).toString(), {Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2))});
-    return sums;
+        result.add(q.value(0).toString(), {Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2))});
+    return result;
 }
 
 RowValues FinancialStatementValues::periodSums(const QString& selectFrom, const QString& dateColumn,
@@ -218,18 +224,15 @@ RowValues FinancialStatementValues::balance(const StatementRowDefinition& row, S
 const FinancialStatementPrefixSums& FinancialStatementValues::cashMovements()
 {
     if (!cashMovements_) {
-        const QStringList prefixes = prefixesOf(receiptRows() + expenditureRows(), Rule::Balance);
         const QString amount = QStringLiteral("(COALESCE(CAST(ORDCAI.CREDI AS NUMERIC(14,2)), 0) - "
                                               "COALESCE(CAST(ORDCAI.DEBIT AS NUMERIC(14,2)), 0))");
-        QVariantList values{selection_.DtIni, selection_.DtFim};
-        QString sql = QStringLiteral("SELECT %1, SUM(CASE WHEN ORDCAI.DTLAN < ? THEN %2 END), SUM(%2) "
-                                     "FROM ORDCAI INNER JOIN DESCON ON DESCON.CONTA = ORDCAI.CONTA "
-                                     "WHERE ORDCAI.DTLAN <= ? AND ")
-                          .arg(prefixKey(QStringLiteral("DESCON.BALCO"), prefixes), amount)
-                      + likeAny(QStringLiteral("DESCON.BALCO"), prefixes);
-        sql += filters(QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA"), values)
-               + QStringLiteral(" GROUP BY 1");
-        cashMovements_ = prefixSums(sql, values);
+        cashMovements_ = groupedByPrefix(
+            {QStringLiteral("DESCON.BALCO"), prefixesOf(receiptRows() + expenditureRows(), Rule::Balance),
+             QStringLiteral("SUM(CASE WHEN ORDCAI.DTLAN < ? THEN %1 END), SUM(%1) "
+                            "FROM ORDCAI INNER JOIN DESCON ON DESCON.CONTA = ORDCAI.CONTA")
+                 .arg(amount),
+             QStringLiteral("ORDCAI.DTLAN <= ?"), {selection_.DtIni, selection_.DtFim}, QStringLiteral("DESCON"),
+             QStringLiteral("DESCON.EMPRESA")});
     }
     return *cashMovements_;
 }
@@ -238,14 +241,10 @@ const FinancialStatementPrefixSums& FinancialStatementValues::cashMovements()
 const FinancialStatementPrefixSums& FinancialStatementValues::openingBalances()
 {
     if (!openingBalances_) {
-        const QStringList prefixes = prefixesOf(receiptRows() + expenditureRows(), Rule::Balance);
-        QVariantList values;
-        QString sql = QStringLiteral("SELECT %1, NULL, SUM(CAST(DESCON.SALDOINICIAL AS NUMERIC(14,2))) FROM DESCON WHERE ")
-                          .arg(prefixKey(QStringLiteral("DESCON.BALCO"), prefixes))
-                      + likeAny(QStringLiteral("DESCON.BALCO"), prefixes);
-        sql += filters(QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA"), values)
-               + QStringLiteral(" GROUP BY 1");
-        openingBalances_ = prefixSums(sql, values);
+        openingBalances_ = groupedByPrefix(
+            {QStringLiteral("DESCON.BALCO"), prefixesOf(receiptRows() + expenditureRows(), Rule::Balance),
+             QStringLiteral("NULL, SUM(CAST(DESCON.SALDOINICIAL AS NUMERIC(14,2))) FROM DESCON"), {}, {},
+             QStringLiteral("DESCON"), QStringLiteral("DESCON.EMPRESA")});
     }
     return *openingBalances_;
 }
@@ -401,16 +400,12 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
 const FinancialStatementPrefixSums& FinancialStatementValues::budgetRevenue()
 {
     if (!budgetRevenue_) {
-        const QStringList prefixes = prefixesOf(receiptRows(), Rule::CodePrefixes);
-        QVariantList values{selection_.DtIni, selection_.DtFim};
-        QString sql = QStringLiteral("SELECT %1, SUM(CASE WHEN RECEIT.DTLAN >= ? THEN RECEIT.VAREC END), "
-                                     "SUM(RECEIT.VAREC) FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
-                                     "WHERE RECEIT.DTLAN <= ? AND ")
-                          .arg(prefixKey(QStringLiteral("RECDIS.CODRE"), prefixes))
-                      + likeAny(QStringLiteral("RECDIS.CODRE"), prefixes);
-        sql += filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values)
-               + QStringLiteral(" GROUP BY 1");
-        budgetRevenue_ = prefixSums(sql, values);
+        budgetRevenue_ = groupedByPrefix(
+            {QStringLiteral("RECDIS.CODRE"), prefixesOf(receiptRows(), Rule::CodePrefixes),
+             QStringLiteral("SUM(CASE WHEN RECEIT.DTLAN >= ? THEN RECEIT.VAREC END), SUM(RECEIT.VAREC) "
+                            "FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
+             QStringLiteral("RECEIT.DTLAN <= ?"), {selection_.DtIni, selection_.DtFim}, QStringLiteral("RECDIS"),
+             QStringLiteral("RECDIS.EMPRESA")});
     }
     return *budgetRevenue_;
 }
@@ -421,28 +416,23 @@ const FinancialStatementPrefixSums& FinancialStatementValues::budgetRevenue()
 const FinancialStatementPrefixSums& FinancialStatementValues::budgetExpenditure()
 {
     if (!budgetExpenditure_) {
-        const QStringList prefixes = prefixesOf(expenditureRows(), Rule::CodePrefixes);
-        const QString key = prefixKey(QStringLiteral("DESDIS.CFPRO"), prefixes);
-        const QString functions = likeAny(QStringLiteral("DESDIS.CFPRO"), prefixes);
-        QVariantList values{selection_.DtIni, selection_.DtFim};
-        QString sql;
+        GroupedSums sums{QStringLiteral("DESDIS.CFPRO"), prefixesOf(expenditureRows(), Rule::CodePrefixes), {}, {},
+                         {selection_.DtIni, selection_.DtFim}, QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA")};
         if (basis_ == AnnexOptions::Basis::Paga) {
-            sql = QStringLiteral("SELECT %1, SUM(CASE WHEN P.DTPAG >= ? THEN P.VAPAG END), SUM(P.VAPAG) "
-                                 "FROM VIEWVAPAG P INNER JOIN DESPES ON DESPES.PKEMP = P.PKEMP "
-                                 "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE P.DTPAG <= ? AND ")
-                      .arg(key);
+            sums.sumsFrom = QStringLiteral("SUM(CASE WHEN P.DTPAG >= ? THEN P.VAPAG END), SUM(P.VAPAG) "
+                                           "FROM VIEWVAPAG P INNER JOIN DESPES ON DESPES.PKEMP = P.PKEMP "
+                                           "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA");
+            sums.conditions = QStringLiteral("P.DTPAG <= ?");
         } else {
-            values.insert(1, selection_.DtFim);
-            sql = QStringLiteral("SELECT %1, SUM(CASE WHEN DESPES.DATAE >= ? THEN DESPES.VADEM END), "
-                                 "SUM(CASE WHEN DESPES.VADEM > 0 OR (DESPES.VADEM < 0 AND DA.DATAE <= ?) "
-                                 "THEN DESPES.VADEM END) "
-                                 "FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-                                 "LEFT JOIN DESPES DA ON DA.PKEMP = DESPES.PKEMPA WHERE DESPES.DATAE <= ? AND ")
-                      .arg(key);
+            sums.sumsFrom = QStringLiteral("SUM(CASE WHEN DESPES.DATAE >= ? THEN DESPES.VADEM END), "
+                                           "SUM(CASE WHEN DESPES.VADEM > 0 OR (DESPES.VADEM < 0 AND DA.DATAE <= ?) "
+                                           "THEN DESPES.VADEM END) "
+                                           "FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                                           "LEFT JOIN DESPES DA ON DA.PKEMP = DESPES.PKEMPA");
+            sums.conditions = QStringLiteral("DESPES.DATAE <= ?");
+            sums.values.insert(1, selection_.DtFim);
         }
-        sql += functions + filters(QStringLiteral("DESPES"), QStringLiteral("DESDIS.EMPRESA"), values)
-               + QStringLiteral(" GROUP BY 1");
-        budgetExpenditure_ = prefixSums(sql, values);
+        budgetExpenditure_ = groupedByPrefix(sums);
     }
     return *budgetExpenditure_;
 }

@@ -66,9 +66,18 @@ private:
     Money sum(const QString& sql, const QVariantList& values);
     // Month number (first column) to sum (second column).
     QMap<int, Money> sumsByMonth(const QString& sql, const QVariantList& values);
-    // Key (first column), month (second) and to-date sums (third) of a
-    // statement grouped by a code's first characters.
-    FinancialStatementPrefixSums prefixSums(const QString& sql, const QVariantList& values);
+    // A statement of month and to-date sums grouped by the first characters
+    // of a code, over the rows whose code begins with one of the prefixes.
+    struct GroupedSums {
+        QString codeColumn;
+        QStringList prefixes;
+        QString sumsFrom;    // the month and to-date sums, then the FROM clause
+        QString conditions;  // conditions before the code's; may be empty
+        QVariantList values; // the values of the sums and the conditions, in order
+        QString linkAlias;   // the table the link filter applies to
+        QString entityColumn;
+    };
+    FinancialStatementPrefixSums groupedByPrefix(GroupedSums sums);
     // One sum over the period (date from DtIni to DtFim) and to date (date up
     // to DtFim); `conditions` adds what follows the date condition and binds
     // its values.
