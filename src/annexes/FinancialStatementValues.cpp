@@ -158,10 +158,17 @@ Money FinancialStatementValues::sum(const QString& sql, const QVariantList& valu
 
 QMap<int, Money> FinancialStatementValues::sumsByMonth(const QString& sql, const QVariantList& values)
 {
+    return monthlySums(sql, values, 1).first();
+}
+
+QList<QMap<int, Money>> FinancialStatementValues::monthlySums(const QString& sql, const QVariantList& values,
+                                                                 int sums)
+{
     QSqlQuery q = runBound(dm_, sql, values);
-    QMap<int, Money> byMonth;
+    QList<QMap<int, Money>> byMonth(sums);
     while (fetchRow(q))
-        byMonth[q.value(0).toInt()] += Money::fromVariant(q.value(1));
+        for (int i = 0; i < sums; ++i)
+            byMonth[i][q.value(0).toInt()] += Money::fromVariant(q.value(i + 1));
     return byMonth;
 }
 
@@ -352,21 +359,24 @@ RowValues FinancialStatementValues::extraPayments(const StatementRowDefinition& 
 // it annuls is of another month (2332).
 RowValues FinancialStatementValues::otherMonthsPayments(bool annulments)
 {
-    const QString payMonth = monthKey(QStringLiteral("P.DTPAG"));
-    QVariantList values{yearStart_, selection_.DtFim};
-    QString sql = QStringLiteral("SELECT EXTRACT(MONTH FROM P.DTPAG), SUM(P.VAPAG) FROM VIEWVAPAG P "
-                                 "INNER JOIN DESDIS ON DESDIS.FICHA = P.FICHA "
-                                 "INNER JOIN DESPES DP ON DP.PKEMP = P.PKEMP "
-                                 "LEFT JOIN DESPES DA ON DA.PKEMP = DP.PKEMPA "
-                                 "WHERE P.DTPAG BETWEEN ? AND ? AND DESDIS.EXTRA = 'N' AND ");
-    if (annulments)
-        sql += QStringLiteral("P.VAPAG < 0 AND (%1 <> %2 OR %3 <> %2)")
-                   .arg(monthKey(QStringLiteral("DP.DATAE")), payMonth, monthKey(QStringLiteral("DA.DATAE")));
-    else
-        sql += QStringLiteral("P.VAPAG > 0 AND %1 <> %2").arg(monthKey(QStringLiteral("DP.DATAE")), payMonth);
-    sql += filters(QStringLiteral("P"), QStringLiteral("DESDIS.EMPRESA"), values)
-           + QStringLiteral(" GROUP BY EXTRACT(MONTH FROM P.DTPAG)");
-    return monthAndToDate(sumsByMonth(sql, values));
+    if (!otherMonthsPayments_) {
+        const QString payMonth = monthKey(QStringLiteral("P.DTPAG"));
+        const QString commitmentMonth = monthKey(QStringLiteral("DP.DATAE"));
+        QVariantList values{yearStart_, selection_.DtFim};
+        QString sql =
+            QStringLiteral("SELECT EXTRACT(MONTH FROM P.DTPAG), "
+                           "SUM(CASE WHEN P.VAPAG > 0 AND %1 <> %2 THEN P.VAPAG END), "
+                           "SUM(CASE WHEN P.VAPAG < 0 AND (%1 <> %2 OR %3 <> %2) THEN P.VAPAG END) FROM VIEWVAPAG P "
+                           "INNER JOIN DESDIS ON DESDIS.FICHA = P.FICHA "
+                           "INNER JOIN DESPES DP ON DP.PKEMP = P.PKEMP "
+                           "LEFT JOIN DESPES DA ON DA.PKEMP = DP.PKEMPA "
+                           "WHERE P.DTPAG BETWEEN ? AND ? AND DESDIS.EXTRA = 'N'")
+                .arg(commitmentMonth, payMonth, monthKey(QStringLiteral("DA.DATAE")));
+        sql += filters(QStringLiteral("P"), QStringLiteral("DESDIS.EMPRESA"), values)
+               + QStringLiteral(" GROUP BY EXTRACT(MONTH FROM P.DTPAG)");
+        otherMonthsPayments_ = monthlySums(sql, values, 2);
+    }
+    return monthAndToDate(otherMonthsPayments_->at(annulments ? 1 : 0));
 }
 
 // Payments of remains to pay: the extra-budget allocations of balco 3211.

@@ -66,6 +66,8 @@ private:
     Money sum(const QString& sql, const QVariantList& values);
     // Month number (first column) to sum (second column).
     QMap<int, Money> sumsByMonth(const QString& sql, const QVariantList& values);
+    // Month number (first column) to each of the next `sums` columns' sums.
+    QList<QMap<int, Money>> monthlySums(const QString& sql, const QVariantList& values, int sums);
     // A statement of month and to-date sums grouped by the first characters
     // of a code, over the rows whose code begins with one of the prefixes.
     struct GroupedSums {
@@ -94,6 +96,9 @@ private:
     std::optional<FinancialStatementPrefixSums> openingBalances_;
     std::optional<FinancialStatementPrefixSums> budgetRevenue_;
     std::optional<FinancialStatementPrefixSums> budgetExpenditure_;
+    // The payments of other months' commitments (first) and their annulled
+    // payments (second), by month, read together.
+    std::optional<QList<QMap<int, Money>>> otherMonthsPayments_;
 };
 
 } // namespace kvbzu
