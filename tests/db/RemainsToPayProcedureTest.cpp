@@ -1,9 +1,5 @@
+#include "QueryRows.h"
 #include "RemainsToPayByCommitment.h"
-#include "support/TestDatabase.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -11,19 +7,10 @@ using namespace kvbzu;
 
 namespace {
 
-// Every row of a selectable procedure at a date, in the order it gives them,
-// its columns joined with "|".
+// Every row of a selectable procedure at a date, in the order it gives them.
 QStringList procedureRows(test::TestDatabase& fixture, const char* procedure, const QString& date)
 {
-    QSqlQuery query = fixture.sql(QStringLiteral("SELECT * FROM %1('%2')").arg(QString::fromLatin1(procedure), date));
-    QStringList result;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i).toString();
-        result << columns.join(u'|');
-    }
-    return result;
+    return test::rows(fixture, QStringLiteral("SELECT * FROM %1('%2')").arg(QString::fromLatin1(procedure), date));
 }
 
 // Commitments whose liquidations and payments are spread over their

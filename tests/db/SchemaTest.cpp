@@ -1,9 +1,9 @@
 #include "ProgramStatements.h"
+#include "QueryRows.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -12,20 +12,7 @@ using namespace kvbzu;
 
 namespace {
 
-// The rows of a query, each as its columns' texts joined with "|" (null
-// columns as empty text), so whole result sets compare at once.
-QStringList rows(test::TestDatabase& fixture, const QString& statement)
-{
-    QSqlQuery query = fixture.sql(statement);
-    QStringList result;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i).toString();
-        result << columns.join(u'|');
-    }
-    return result;
-}
+using test::rows;
 
 TEST(SchemaTest, EveryStatementOfTheProgramPreparesAgainstTheInstalledSchema)
 {
