@@ -2,6 +2,7 @@
 // an installation, timed, against the same statements run on the database
 // alone with their rows read and discarded; and the export's peak memory.
 
+#include "ClientStatements.h"
 #include "FileTimes.h"
 #include "IsqlScript.h"
 #include "PeakMemory.h"
@@ -56,6 +57,13 @@ void exportOnce(Tdm& dm, UnattendedMessages& messages, const ExportSettings& set
         throw Error(QStringLiteral("the export did not write its files: %1 %2").arg(run.failure(), messages.last));
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw Error(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+}
+
 QString seconds(qint64 ms)
 {
     return QString::number(ms / 1000.0, 'f', 3) + QStringLiteral(" s");
@@ -86,10 +94,15 @@ int main(int argc, char* argv[])
         QStringLiteral("after the warm-up, write its statements as a script for isql-fb to FILE, print the "
                        "database's location and stop"),
         QStringLiteral("FILE"));
+    const QCommandLineOption clientStatementsFile(
+        QStringLiteral("client-statements"),
+        QStringLiteral("after the warm-up, write its statements with their bound values for "
+                       "kvbzu-export-floor-client to FILE, print the database's location and stop"),
+        QStringLiteral("FILE"));
     const QCommandLineOption filesOnly(
         QStringLiteral("files-only"),
         QStringLiteral("time the export's files only: no statements recorded, no queries run alone"));
-    parser.addOptions({install, month, entity, repeat, isqlScriptFile, filesOnly});
+    parser.addOptions({install, month, entity, repeat, isqlScriptFile, clientStatementsFile, filesOnly});
     parser.addHelpOption();
     parser.process(app);
     if (!parser.isSet(install)) {
@@ -127,10 +140,11 @@ int main(int argc, char* argv[])
         exportOnce(dm, messages, settings, fiscalYear, fileTimes);
         dm.setStatementTrace(nullptr);
 
-        if (parser.isSet(isqlScriptFile)) {
-            QSaveFile script(parser.value(isqlScriptFile));
-            if (!script.open(QIODevice::WriteOnly) || script.write(isqlScript(statements)) < 0 || !script.commit())
-                throw Error(QStringLiteral("cannot write %1: %2").arg(script.fileName(), script.errorString()));
+        if (parser.isSet(isqlScriptFile) || parser.isSet(clientStatementsFile)) {
+            if (parser.isSet(isqlScriptFile))
+                writeFile(parser.value(isqlScriptFile), isqlScript(statements));
+            if (parser.isSet(clientStatementsFile))
+                writeFile(parser.value(clientStatementsFile), clientStatements(statements));
             print(dm.Conexao().location());
             return 0;
         }

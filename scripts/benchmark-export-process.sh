@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Measures the December export as a user meets it: a whole `kvbzu-cli export`
-# process (entity 1, initial files and chart of accounts) against a separate
-# minimal process running the same statements, isql-fb with its output
-# discarded. Both run alternately RUNS times each (5 unless told) on demo
-# installations at the given scales (1 and 100 unless told) under build/bench/;
-# prints the median elapsed time of each, their ratio and each one's peak
-# resident memory as the operating system reports it (/usr/bin/time).
+# process (entity 1, initial files and chart of accounts) against two separate
+# minimal processes running the same statements: isql-fb with its output
+# discarded, and kvbzu-export-floor-client, which prepares each distinct text
+# once, binds the recorded values and fetches every row through the engine's
+# client library alone. All three run alternately RUNS times each (5 unless
+# told) on demo installations at the given scales (1 and 100 unless told)
+# under build/bench/; prints the median elapsed time of each, the export's
+# ratio to each and each one's peak resident memory as the operating system
+# reports it (/usr/bin/time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
@@ -20,7 +23,7 @@ if [ ! -f build/CMakeCache.txt ]; then
     command -v ninja >/dev/null && generator=(-G Ninja)
     cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build --parallel "$(nproc)" --target kvbzu-cli kvbzu-export-benchmark >/dev/null
+cmake --build build --parallel "$(nproc)" --target kvbzu-cli kvbzu-export-benchmark kvbzu-export-floor-client >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,6 +40,7 @@ timed() {
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
 peak_mib() { awk 'BEGIN { m = 0 } { if ($2 > m) m = $2 } END { printf "%.1f", m / 1024 }'; }
 
 for scale in "${scales[@]}"; do
@@ -44,10 +48,11 @@ for scale in "${scales[@]}"; do
     [ -f "$install/Vora.ini" ] || build/bin/kvbzu-cli demo --install "$install" --scale "$scale" >/dev/null
     # A warm-up export records its statements and warms the cache for both sides.
     database=$(build/bin/kvbzu-export-benchmark --install "$install" --month 12 --entity 1 \
-        --isql-script "$work/statements.sql")
+        --isql-script "$work/statements.sql" --client-statements "$work/statements.txt")
     mkdir -p "$work/out"
     : >"$work/export"
     : >"$work/isql"
+    : >"$work/client"
     for ((i = 1; i <= runs; i++)); do
         status=0
         timed "$work/export" build/bin/kvbzu-cli export --install "$install" --month 12 --entity 1 \
@@ -55,13 +60,17 @@ for scale in "${scales[@]}"; do
         # 1 is written with findings.
         [ "$status" -le 1 ] || { echo "kvbzu-cli export failed (status $status)" >&2; exit 2; }
         timed "$work/isql" isql-fb -b -q -ch UTF8 -user SYSDBA -i "$work/statements.sql" "$database"
+        timed "$work/client" build/bin/kvbzu-export-floor-client "$database" "$work/statements.txt"
     done
     export_s=$(median <"$work/export")
     isql_s=$(median <"$work/isql")
+    client_s=$(median <"$work/client")
     echo "== scale $scale ($runs runs each, interleaved)"
-    echo "runs (s, KiB)     kvbzu-cli export: $(paste -sd, "$work/export"); isql-fb: $(paste -sd, "$work/isql")"
+    echo "runs (s, KiB)     kvbzu-cli export: $(paste -sd, "$work/export"); isql-fb: $(paste -sd, "$work/isql"); floor client: $(paste -sd, "$work/client")"
     echo "kvbzu-cli export  ${export_s} s (median)"
     echo "isql-fb           ${isql_s} s (median)"
-    echo "ratio             $(awk -v a="$export_s" -v b="$isql_s" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')"
-    echo "peak memory       kvbzu-cli export $(peak_mib <"$work/export") MiB, isql-fb $(peak_mib <"$work/isql") MiB"
+    echo "floor client      ${client_s} s (median)"
+    echo "ratio             $(ratio "$export_s" "$isql_s") to isql-fb, $(ratio "$export_s" "$client_s") to the floor client"
+    echo "peak memory       kvbzu-cli export $(peak_mib <"$work/export") MiB, isql-fb $(peak_mib <"$work/isql") MiB," \
+        "floor client $(peak_mib <"$work/client") MiB"
 done
