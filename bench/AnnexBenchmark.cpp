@@ -9,7 +9,7 @@
 #include "RecordedStatements.h"
 
 #include "annexes/AnnexRegistry.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "util/MessageService.h"
 #include "config/Installation.h"
 #include "db/Tdm.h"

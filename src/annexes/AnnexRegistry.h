@@ -31,9 +31,8 @@
 //    AnnexCommandTest.cpp shows `kvbzu-cli annex` end to end. The window's
 //    tests replace the preview with a recorder (AnnexWindowServices).
 
+#include "annexes/AnnexContext.h"
 #include "annexes/AnnexData.h"
-#include "annexes/AnnexOptions.h"
-#include "annexes/AnnexSelection.h"
 #include "util/MessageService.h"
 #include "reports/engine/ReportDocument.h"
 
@@ -46,16 +45,6 @@
 namespace kvbzu {
 
 class DatabaseError;
-class Tdm;
-
-// What an annex computation reads: the database, the selection, its own
-// options, and the resolution caption of the fiscal year.
-struct AnnexContext {
-    Tdm& dm;
-    const AnnexSelection& selection;
-    const AnnexOptions& options;
-    QString resolutionCaption;
-};
 
 using AnnexCompute = std::function<AnnexData(const AnnexContext&)>;
 using AnnexLayOut = std::function<ReportDocument(const AnnexData&)>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 #include "registers/SearchStatements.h"
 
 #include <QString>

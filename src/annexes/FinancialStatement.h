@@ -1,8 +1,8 @@
 #pragma once
 
+#include "annexes/AnnexContext.h"
 #include "annexes/AnnexData.h"
 #include "annexes/AnnexOptions.h"
-#include "annexes/AnnexRegistry.h"
 #include "util/MessageService.h"
 #include "reports/engine/ReportDocument.h"
 

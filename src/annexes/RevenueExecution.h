@@ -1,7 +1,7 @@
 #pragma once
 
+#include "annexes/AnnexContext.h"
 #include "annexes/AnnexData.h"
-#include "annexes/AnnexRegistry.h"
 #include "reports/engine/ReportDocument.h"
 
 namespace kvbzu {

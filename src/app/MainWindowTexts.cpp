@@ -4,13 +4,6 @@
 
 namespace kvbzu {
 
-ResolutionHeading resolutionHeadingFor(const QString& fiscalYear)
-{
-    if (fiscalYear == u"2010")
-        return {QStringLiteral("Resolução nº 905/2009"), QStringLiteral("Anexos - Resolução nº 905/2009")};
-    return {QStringLiteral("Resolução nº 1.605/2007"), QStringLiteral("Anexos - Resolução nº 1.605/2007")};
-}
-
 QString updatedCaption(const QDateTime& modified, const QString& version)
 {
     QString when = modified.date().toString(QStringLiteral("dd/MM/yyyy"));

@@ -5,16 +5,6 @@
 
 namespace kvbzu {
 
-// The resolution of the state audit court that the fiscal year falls under:
-// the heading shown in the main window and the one printed on the annexes.
-struct ResolutionHeading {
-    QString label;   // lblResolucao of the main window
-    QString annexes; // ResolucaoZU of the data module
-};
-
-// Fiscal year "2010" follows resolution 905/2009; every other year 1.605/2007.
-ResolutionHeading resolutionHeadingFor(const QString& fiscalYear);
-
 // The caption the main window shows when its executable is found:
 // "VORA 8.0 - MODULO KVB-ZU - Atualizado dia " + the executable's
 // modification date and time + "   Versão : " + version. The time is left

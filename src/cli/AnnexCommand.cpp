@@ -5,7 +5,7 @@
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/BoundQuery.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
 #include "config/InstallationLookup.h"

@@ -1,7 +1,7 @@
 #include "cli/AuditCommand.h"
 
 #include "annexes/AnnexClient.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "audit/AuditJson.h"
 #include "audit/MonthAudit.h"
 #include "cli/CommandLine.h"

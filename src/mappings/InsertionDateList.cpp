@@ -1,7 +1,7 @@
 #include "mappings/InsertionDateList.h"
 
 #include "db/Tdm.h"
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 
 namespace kvbzu {
 

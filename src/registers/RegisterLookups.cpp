@@ -1,6 +1,6 @@
 #include "registers/RegisterLookups.h"
 
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 
 namespace kvbzu {
 

@@ -1,7 +1,7 @@
 #include "annexes/AnnexRegistry.h"
 #include "annexes/windows/AnnexActions.h"
 #include "annexes/windows/TfrmAnexosKVB.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "db/Tdm.h"
 #include "demo/DemoInstallation.h"
 #include "reports/windows/ReportPreview.h"

@@ -1,3 +1,4 @@
+#include "annexes/ResolutionHeading.h"
 #include "app/MainWindowTexts.h"
 #include "app/windows/ProgramStart.h"
 #include "app/windows/TerminationSignals.h"

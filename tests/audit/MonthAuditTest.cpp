@@ -1,7 +1,7 @@
 #include "audit/AuditFixture.h"
 
 #include "annexes/AnnexClient.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "audit/AuditJson.h"
 #include "audit/AuditScope.h"
 #include "audit/MonthAudit.h"

@@ -1,7 +1,7 @@
 #include "audit/AuditFixture.h"
 
 #include "annexes/AnnexClient.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "audit/AuditReportLayout.h"
 #include "audit/MonthAudit.h"
 #include "audit/windows/TfrmConferenciaMes.h"

@@ -2,6 +2,7 @@
 
 #include "app/DuplicateSupplierTool.h"
 #include "shell/ExecutaPrograma.h"
+#include "annexes/ResolutionHeading.h"
 #include "app/MainWindowTexts.h"
 #include "app/ManagersStructureCheck.h"
 #include "app/ProgramVersion.h"

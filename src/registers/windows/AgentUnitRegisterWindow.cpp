@@ -5,7 +5,7 @@
 #include "db/Tdm.h"
 #include "registers/AllUnitsRegistration.h"
 #include "registers/Guarded.h"
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 #include "registers/RegisterLookups.h"
 #include "registers/RegisterSave.h"
 #include "registers/TypedCode.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/ClientDataset.h"
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 
 #include <QDialog>
 

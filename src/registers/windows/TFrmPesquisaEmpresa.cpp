@@ -5,7 +5,7 @@
 #include "db/AccountingEntity.h"
 #include "db/Tdm.h"
 #include "registers/Guarded.h"
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 #include "registers/SearchStatements.h"
 #include "registers/windows/ListGrid.h"
 #include "ui_TFrmPesquisaEmpresa.h"

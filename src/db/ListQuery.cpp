@@ -1,4 +1,4 @@
-#include "registers/ListQuery.h"
+#include "db/ListQuery.h"
 
 #include "db/ClientDataset.h"
 #include "db/Tdm.h"
