@@ -22,4 +22,13 @@ ReportGroup& ReportGroup::keepTogether(bool on)
     return *this;
 }
 
+// A text's reset on a group is defined with the group: the group's file
+// already knows texts (through its bands), so the text's file need not know
+// groups.
+ReportText& ReportText::resetOn(const ReportGroup& group)
+{
+    resetLevel_ = group.level();
+    return *this;
+}
+
 } // namespace kvbzu

@@ -1,7 +1,6 @@
 #include "reports/engine/ReportText.h"
 
 #include "reports/engine/MoneyFormat.h"
-#include "reports/engine/ReportGroup.h"
 #include "util/Money.h"
 
 #include <QDate>
@@ -111,12 +110,6 @@ ReportText& ReportText::visibleWhen(ReportCondition condition)
 ReportText& ReportText::onlyRows(ReportCondition condition)
 {
     onlyRows_ = std::move(condition);
-    return *this;
-}
-
-ReportText& ReportText::resetOn(const ReportGroup& group)
-{
-    resetLevel_ = group.level();
     return *this;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/windows/TFrmFundo.h"
 
-#include "shell/windows/MostraComFundo.h"
+#include "shell/windows/ModalResult.h"
 
 #include <QGuiApplication>
 #include <QScreen>
