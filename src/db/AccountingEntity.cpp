@@ -28,7 +28,7 @@ QString managingUnitCode(const QVariant& codaudesp)
 
 bool isManagingUnitCode(const QString& text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit)
+    return text.size() == kManagingUnitCodeWidth && std::all_of(text.begin(), text.end(), isDigit)
         && std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'0'; });
 }
 

@@ -13,8 +13,12 @@ class Tdm;
 // (CODAUDESP); empty when the entity has none: no value, blank or zero.
 QString managingUnitCode(const QVariant& codaudesp);
 
-// True when the text is a managing unit code: digits only, not all zeros.
-// The code starts the name of every export file, so nothing else is taken.
+// Digits of the court's managing unit codes.
+inline constexpr int kManagingUnitCodeWidth = 6;
+
+// True when the text is a managing unit code: the court's six digits, not
+// all zeros. The code starts the name of every export file, so nothing else
+// is taken.
 bool isManagingUnitCode(const QString& text);
 
 // An accounting entity of TABEMPRESA.

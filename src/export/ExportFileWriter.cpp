@@ -21,6 +21,7 @@ void ExportFileWriter::writeRecord(const QString& record, bool lineBreak)
         bytes.append("\r\n", 2);
     // A failed write is remembered by the file and reported by commit().
     file_.write(bytes);
+    hash_.addData(bytes);
     bytes_ += bytes.size();
     if (lineBreak) {
         ++lineFeeds_;

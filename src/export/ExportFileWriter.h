@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QSaveFile>
 #include <QString>
 
@@ -27,6 +28,9 @@ public:
     // Lines of the file as a text reader counts them: one per line feed, and
     // one more for text after the last line feed.
     qint64 lineCount() const { return lineFeeds_ + (endsInsideLine_ ? 1 : 0); }
+    // SHA-256 of the bytes written, lower-case hex: what the run wrote,
+    // whatever happens to the file afterwards.
+    QString sha256() const { return QString::fromLatin1(hash_.resultView().toByteArray().toHex()); }
 
 private:
     QString finalPath_;
@@ -35,6 +39,7 @@ private:
     qint64 bytes_ = 0;
     qint64 lineFeeds_ = 0;
     bool endsInsideLine_ = false;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
 };
 
 } // namespace kvbzu

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -119,12 +120,12 @@ void ExportRun::recordInHistory(Outcome outcome, const QDateTime& started)
     record.outcome = outcomeCode(outcome);
     record.exitStatus = exitStatus(outcome);
     try {
+        // The files as this run wrote them: another workstation exporting the
+        // same month into the same folder may be replacing them by now.
+        record.files = placed_;
         QStringList paths;
-        for (int number : placed_) {
-            const QString path = settings_.outputFolder + prefix_ + exportFile(number).name();
-            record.files.append(RunFile::ofFile(number, path));
-            paths.append(path);
-        }
+        for (const RunFile& file : placed_)
+            paths.append(settings_.outputFolder + file.name);
         QString copyProblem;
         RunHistory::of(dm_.installation()).append(record, paths, &copyProblem);
         lastRun_ = record;
@@ -259,9 +260,9 @@ bool ExportRun::checkInputs()
     // The unit code starts every file name: only the court's numeric code is taken.
     if (!isManagingUnitCode(settings_.unit))
         return refuse(ExportInput::Unit,
-                      QStringLiteral("Unidade Gestora Inválida (%1)! Informe somente os dígitos do código da Unidade "
+                      QStringLiteral("Unidade Gestora Inválida (%1)! Informe os %2 dígitos do código da Unidade "
                                      "Gestora do MORVEX.")
-                          .arg(settings_.unit));
+                          .arg(settings_.unit).arg(kManagingUnitCodeWidth));
     if (!outputFolderExists(settings_.outputFolder))
         return refuse(ExportInput::OutputFolder,
                       QStringLiteral("Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"));
@@ -414,6 +415,15 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
     return true;
 }
 
+namespace {
+
+RunFile writtenFile(int number, const QString& path, const ExportFileWriter& writer)
+{
+    return {number, QFileInfo(path).fileName(), writer.lineCount(), writer.byteCount(), writer.sha256()};
+}
+
+} // namespace
+
 void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuilderFactory& builder,
                                const QString& fullPath)
 {
@@ -433,13 +443,13 @@ void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuild
         // message matters more than an error in putting it in place.
         try {
             writer.commit();
-            placed_.append(file.number);
+            placed_.append(writtenFile(file.number, fullPath, writer));
         } catch (const Error&) {
         }
         throw;
     }
     writer.commit();
-    placed_.append(file.number);
+    placed_.append(writtenFile(file.number, fullPath, writer));
     observer_.fileFinished(writer.recordCount());
 
     if (file.number <= 30 && context.rowFound())

@@ -112,8 +112,9 @@ private:
     QString failure_;
     bool exported_ = false;
     int filesDone_ = 0;
-    // Files put in place by the current run, in the order written.
-    QList<int> placed_;
+    // Files put in place by the current run, in the order written, as the
+    // run wrote them.
+    QList<RunFile> placed_;
     QString user_ = workstationUser();
     std::optional<RunRecord> lastRun_;
 };

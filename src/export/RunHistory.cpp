@@ -28,7 +28,7 @@ void RunHistory::append(RunRecord& record, const QStringList& paths, QString* co
         try {
             ZipWriter copy(folder_ + copyName);
             for (qsizetype i = 0; i < record.files.size() && i < paths.size(); ++i)
-                copy.addFile(record.files.at(i).name, paths.at(i));
+                copy.add(record.files.at(i).name, contentAsWritten(record.files.at(i), paths.at(i)));
             copy.commit();
             record.filesCopy = copyName;
         } catch (const Error& e) {
@@ -37,6 +37,23 @@ void RunHistory::append(RunRecord& record, const QStringList& paths, QString* co
         }
     }
     appendLine(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
+}
+
+QByteArray RunHistory::contentAsWritten(const RunFile& file, const QString& path)
+{
+    // Another workstation exporting the same month into the same folder may
+    // have replaced the file since this run wrote it: the copy keeps only
+    // what this run wrote.
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("o arquivo %1 foi removido ou substituído por outra geração antes da cópia (%2)")
+                        .arg(path, opened.errorString()));
+    const QByteArray content = opened.readAll();
+    if (opened.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("o arquivo %1 não pôde ser lido: %2").arg(path, opened.errorString()));
+    if (!RunFile::of(file.number, file.name, content).sameContent(file))
+        throw Error(QStringLiteral("o arquivo %1 foi substituído por outra geração antes da cópia").arg(path));
+    return content;
 }
 
 void RunHistory::appendPackage(const RunRecord& run, const QString& packageName, const QDateTime& when,
@@ -56,12 +73,36 @@ void RunHistory::appendLine(const QByteArray& line) const
 {
     QFile file(filePath());
     // Append mode: every write lands at the end, whoever else appends.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         throw Error(QStringLiteral("Não foi possível abrir o histórico %1: %2").arg(filePath(), file.errorString()));
-    const QByteArray whole = line + '\n';
+    // A line torn by an earlier failed write (a full disk) is ended first, so
+    // that this line stands on a line of its own and is read whole.
+    QByteArray whole = line + '\n';
+    if (const qint64 size = file.size(); size > 0) {
+        char last = '\n';
+        if (file.seek(size - 1) && file.getChar(&last) && last != '\n')
+            whole.prepend('\n');
+    }
     if (file.write(whole) != whole.size())
         throw Error(QStringLiteral("Não foi possível gravar o histórico %1: %2").arg(filePath(), file.errorString()));
 }
+
+namespace {
+
+// A history entry from a line; a line that begins with the torn rest of an
+// earlier write still gives the whole entry that follows it.
+QJsonObject entryOf(const QByteArray& line)
+{
+    for (qsizetype start = line.indexOf('{'); start >= 0; start = line.indexOf('{', start + 1)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.mid(start), &error);
+        if (error.error == QJsonParseError::NoError && document.object().contains(QStringLiteral("kind")))
+            return document.object();
+    }
+    return QJsonObject();
+}
+
+} // namespace
 
 RunHistory::Contents RunHistory::read() const
 {
@@ -75,7 +116,7 @@ RunHistory::Contents RunHistory::read() const
     for (const QByteArray& line : lines) {
         if (line.trimmed().isEmpty())
             continue;
-        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        const QJsonObject entry = entryOf(line);
         const QString kind = entry.value(QStringLiteral("kind")).toString();
         if (kind == u"run") {
             RunRecord run = RunRecord::fromJson(entry);

@@ -13,9 +13,10 @@ class Installation;
 // The history of export runs, kept in the fiscal year's data folder so that
 // every workstation of the year sees the same: the folder "HISTORICO_KVBZU"
 // with "HISTORICO.JSONL" (one JSON object per line, each appended with a
-// single write, so workstations appending at once never mix their lines)
-// and, per run, a zip copy of its files named by the run's id, from which
-// two runs are compared record by record.
+// single write, so workstations appending at once never mix their lines;
+// a line torn by a failed write is skipped by the reader and never hides
+// the lines after it) and, per run, a zip copy of its files named by the
+// run's id, from which two runs are compared record by record.
 class RunHistory {
 public:
     static inline const QString kFolderName = QStringLiteral("HISTORICO_KVBZU");
@@ -31,9 +32,11 @@ public:
     QString filePath() const { return folder_ + kFileName; }
 
     // Keeps a copy of the run's files (`paths`, in the order of
-    // record.files), sets record.filesCopy and appends the record. A copy
-    // that cannot be written leaves filesCopy empty and its reason in
-    // `copyProblem`; raises kvbzu::Error when the line cannot be appended.
+    // record.files, which describe them as the run wrote them), sets
+    // record.filesCopy and appends the record. A copy that cannot be written
+    // whole (a file since replaced by another workstation's run, a full disk)
+    // leaves filesCopy empty and its reason in `copyProblem`; raises
+    // kvbzu::Error when the line cannot be appended.
     void append(RunRecord& record, const QStringList& paths, QString* copyProblem = nullptr) const;
     // Notes the month's package made from a run.
     void appendPackage(const RunRecord& run, const QString& packageName, const QDateTime& when,
@@ -55,7 +58,11 @@ public:
     QByteArray fileContent(const RunRecord& run, const RunFile& file) const;
 
 private:
+    // Appends the line with one write; raises kvbzu::Error when it fails.
     void appendLine(const QByteArray& line) const;
+    // The file at `path` when it still holds what the run wrote; raises
+    // kvbzu::Error saying why not.
+    static QByteArray contentAsWritten(const RunFile& file, const QString& path);
 
     QString folder_;
 };

@@ -1,8 +1,11 @@
 #include "util/ZipArchive.h"
 
 #include "util/Error.h"
+#include "util/SideFile.h"
 
 #include <QFile>
+
+#include <optional>
 
 #include <zip.h>
 
@@ -17,6 +20,22 @@ QString openErrorText(int code)
     const QString text = QString::fromUtf8(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
+}
+
+// The bytes of an archive written to a buffer source; nothing when they
+// cannot be read.
+std::optional<QByteArray> archiveBytes(zip_source_t* archive)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(archive, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(archive) != 0)
+        return std::nullopt;
+    QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_source_read(archive, bytes.data(), stat.size);
+    zip_source_close(archive);
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -40,10 +59,26 @@ void ZipWriter::commit()
     const auto fail = [this](const QString& reason) {
         return Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, reason));
     };
-    int code = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!zip)
-        throw fail(openErrorText(code));
+    // The archive is built in memory; SideFile puts it in place whole.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* zip = archive ? zip_open_from_source(archive, ZIP_TRUNCATE, &error) : nullptr;
+    if (!zip) {
+        const QString reason = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        if (archive)
+            zip_source_free(archive);
+        throw fail(reason);
+    }
+    zip_error_fini(&error);
+    zip_source_keep(archive); // read after the archive is closed
+    const auto discard = [&] {
+        const QString reason = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        zip_source_free(archive);
+        return fail(reason);
+    };
     for (const Entry& entry : entries_) {
         zip_source_t* source = entry.path.isEmpty()
             ? zip_source_buffer(zip, entry.content.constData(), static_cast<zip_uint64_t>(entry.content.size()), 0)
@@ -54,18 +89,17 @@ void ZipWriter::commit()
         if (index < 0) {
             if (source)
                 zip_source_free(source);
-            const QString reason = QString::fromUtf8(zip_strerror(zip));
-            zip_discard(zip);
-            throw fail(reason);
+            throw discard();
         }
         zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0); // default level
     }
-    // libzip writes a temporary file and renames it over the final name.
-    if (zip_close(zip) != 0) {
-        const QString reason = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        throw fail(reason);
-    }
+    if (zip_close(zip) != 0)
+        throw discard();
+    const std::optional<QByteArray> bytes = archiveBytes(archive);
+    zip_source_free(archive);
+    if (!bytes)
+        throw fail(QStringLiteral("o arquivo compactado não pôde ser lido da memória"));
+    SideFile::write(path_, *bytes);
 }
 
 struct ZipReader::Archive {

@@ -9,10 +9,11 @@
 
 namespace kvbzu {
 
-// A zip file written in one go: entries are collected, then commit() writes
-// the archive beside its final name and puts it in place complete, so a
-// half-written archive never stands under the name. Raises kvbzu::Error,
-// naming the file, when it cannot be written.
+// A zip file written in one go: entries are collected, then commit() builds
+// the archive and writes it as a side file (SideFile): beside its final name
+// and put in place complete, so a half-written archive never stands under the
+// name and a temporary left by a killed process goes with the next one.
+// Raises kvbzu::Error, naming the file, when it cannot be written.
 class ZipWriter {
 public:
     explicit ZipWriter(QString path);

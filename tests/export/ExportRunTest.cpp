@@ -144,11 +144,11 @@ TEST_F(ExportRunTest, UnitAndEntityAreCheckedAndARefusedUnitIsNotSaved)
     } refused[] = {
         {"99", "201001", "A Entidade Contábil 99 não está cadastrada! Escolha uma entidade existente.", ExportInput::Entity},
         {"1", "../ESCAPE",
-         "Unidade Gestora Inválida (../ESCAPE)! Informe somente os dígitos do código da Unidade Gestora do MORVEX.",
+         "Unidade Gestora Inválida (../ESCAPE)! Informe os 6 dígitos do código da Unidade Gestora do MORVEX.",
          ExportInput::Unit},
-        {"1", "0", "Unidade Gestora Inválida (0)! Informe somente os dígitos do código da Unidade Gestora do MORVEX.",
+        {"1", "0", "Unidade Gestora Inválida (0)! Informe os 6 dígitos do código da Unidade Gestora do MORVEX.",
          ExportInput::Unit},
-        {"1", "20'1", "Unidade Gestora Inválida (20'1)! Informe somente os dígitos do código da Unidade Gestora do MORVEX.",
+        {"1", "20'1", "Unidade Gestora Inválida (20'1)! Informe os 6 dígitos do código da Unidade Gestora do MORVEX.",
          ExportInput::Unit},
         {"2", "", "Unidade Gestora não informada!", ExportInput::Unit},
     };
@@ -398,4 +398,31 @@ TEST_F(ExportRunTest, AHistoryThatCannotBeWrittenLeavesTheRunAndItsFiles)
     EXPECT_TRUE(texts().last().startsWith(QStringLiteral("O histórico de gerações não pôde ser gravado")));
     ASSERT_TRUE(run.lastRun().has_value()); // a package can still be made
     EXPECT_EQ(run.lastRun()->files.size(), kExportFileCount);
+}
+
+TEST_F(ExportRunTest, AFileReplacedByAnotherWorkstationLeavesTheRunInTheHistoryAsItWroteIt)
+{
+    ExportRun run(dm, messages, observer);
+    const QString fileOne = out + QStringLiteral("201001032011") + exportFile(1).name();
+    QByteArray writtenByThisRun;
+    // While file 41 is built, another workstation exporting the same month
+    // into the same folder removes file 1 to write its own.
+    setScriptedBuilder(run, 41, [&](ExportFileContext& file) {
+        QFile one(fileOne);
+        ASSERT_TRUE(one.open(QIODevice::ReadOnly));
+        writtenByThisRun = one.readAll();
+        one.close();
+        ASSERT_TRUE(QFile::remove(fileOne));
+        file.writeRecord(QStringLiteral("REGISTRO 41"));
+    });
+    run.run(march(), QStringLiteral("2011"));
+
+    const QList<RunRecord> runs = RunHistory::of(db.installation()).read().runs;
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.at(0).files.size(), kExportFileCount);
+    EXPECT_EQ(runs.at(0).files.at(0).sha256, sha256Hex(writtenByThisRun));
+    EXPECT_EQ(runs.at(0).files.at(0).bytes, writtenByThisRun.size());
+    EXPECT_TRUE(runs.at(0).filesCopy.isEmpty());
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("A cópia dos arquivos desta geração não foi guardada")))
+        << texts().last().toStdString();
 }

@@ -3,9 +3,12 @@
 #include "export/RunComparison.h"
 #include "export/RunHistory.h"
 #include "export/files/ExportFileLayouts.h"
+#include "support/SmallDisk.h"
 #include "util/Error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -184,6 +187,78 @@ TEST_F(RunHistoryTest, TwoRunsOfAMonthDifferInExactlyTheChangedRecords)
     RunRecord otherMonth = runs.at(0);
     otherMonth.settings.month = 4;
     EXPECT_THROW(compareRuns(history, otherMonth, runs.at(1)), Error);
+}
+
+QStringList idsOf(const QList<RunRecord>& runs)
+{
+    QStringList ids;
+    for (const RunRecord& run : runs)
+        ids.append(run.id);
+    return ids;
+}
+
+TEST_F(RunHistoryTest, ATornLineHidesNoRunAfterIt)
+{
+    QStringList paths;
+    RunRecord first = runOf(0, {{38, "A\r\n"}}, &paths);
+    history.append(first, paths);
+    const auto appendRaw = [this](const QByteArray& bytes) {
+        QFile file(history.filePath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(bytes);
+    };
+    appendRaw("{\"exit_status\":0,\"files\":[{\"bytes\":3,\"lines\":1}"); // torn by a failed write
+    paths.clear();
+    RunRecord second = runOf(5, {{38, "B\r\n"}}, &paths);
+    history.append(second, paths);
+    // Two workstations at once: the torn rest of one and a whole line of the other.
+    paths.clear();
+    RunRecord third = runOf(9, {{38, "C\r\n"}}, &paths);
+    appendRaw("{\"exit_sta" + QJsonDocument(third.toJson()).toJson(QJsonDocument::Compact) + "\n");
+
+    const RunHistory::Contents contents = history.read();
+    EXPECT_EQ(idsOf(contents.runs), (QStringList{first.id, second.id, third.id}));
+    EXPECT_EQ(contents.unreadableLines, 1);
+}
+
+TEST_F(RunHistoryTest, AFullDiskFailsTheAppendAndTheNextRunIsStillRead)
+{
+    test::SmallDisk disk(64 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "mounting a small file system needs the administrator's rights";
+    const RunHistory onDisk(disk.filePath(QStringLiteral("HISTORICO_KVBZU/")));
+    QStringList paths;
+    RunRecord first = runOf(0, {{38, "A\r\n"}}, &paths);
+    onDisk.append(first, paths);
+    {
+        // The history's last page keeps room for a few bytes only, and the
+        // rest of the disk is filled: the next line can only be written in part.
+        QFile file(onDisk.filePath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        const qint64 room = 4096 - file.size() % 4096;
+        file.write(QByteArray(room > 60 ? room - 60 : room + 4096 - 60, ' ') + '\n');
+        file.close();
+        QFile filler(disk.filePath(QStringLiteral("ocupa")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'x')) == 4096) {
+        }
+    }
+    paths.clear();
+    RunRecord second = runOf(5, {{38, "B\r\n"}}, &paths);
+    QString copyProblem;
+    EXPECT_THROW(onDisk.append(second, paths, &copyProblem), Error);
+    EXPECT_FALSE(copyProblem.isEmpty());
+    EXPECT_EQ(QDir(onDisk.folder()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{first.id + QStringLiteral(".zip"), RunHistory::kFileName}));
+
+    ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("ocupa"))));
+    paths.clear();
+    RunRecord third = runOf(9, {{38, "C\r\n"}}, &paths);
+    onDisk.append(third, paths);
+    const RunHistory::Contents contents = onDisk.read();
+    EXPECT_EQ(idsOf(contents.runs), (QStringList{first.id, third.id}));
+    EXPECT_EQ(contents.unreadableLines, 1);
+    EXPECT_EQ(onDisk.fileContent(contents.runs.at(1), contents.runs.at(1).files.at(0)), QByteArray("C\r\n"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportPdf.h"
 #include "reports/engine/RowListDataSource.h"
 #include "support/Printers.h"
+#include "support/SmallDisk.h"
 #include "util/Error.h"
 
 #include <QImage>
@@ -59,6 +60,27 @@ TEST(ReportPdfTest, AFileThatCannotBeWrittenIsAnError)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sem-pasta/relatorio.pdf"));
     EXPECT_THROW(renderToPdf(numberedReport(1), path), Error);
+}
+
+TEST(ReportPdfTest, AFullDiskIsAnErrorAndKeepsTheEarlierFile)
+{
+    test::SmallDisk disk(48 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "mounting a small file system needs the administrator's rights";
+    const QString path = disk.filePath(QStringLiteral("relatorio.pdf"));
+    renderToPdf(numberedReport(1), path);
+    const QByteArray earlier = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(earlier.startsWith("%PDF"));
+
+    EXPECT_THROW(renderToPdf(numberedReport(2000), path), Error);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("relatorio.pdf")});
 }
 
 } // namespace

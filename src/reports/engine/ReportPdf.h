@@ -7,7 +7,8 @@
 namespace kvbzu {
 
 // Writes the laid-out report to a PDF file, one PDF page per page, replacing
-// the file. Raises kvbzu::Error when the file cannot be written.
+// the file only when the new one is complete. Raises kvbzu::Error, and
+// leaves an earlier file as it was, when the file cannot be written whole.
 void renderToPdf(const ReportDocument& document, const QString& path);
 
 } // namespace kvbzu
