@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include <QRegularExpression>
+
 #include <cstdio>
 
 namespace kvbzu {
@@ -68,10 +70,11 @@ std::optional<int> parseCommand(QCommandLineParser& parser, const QString& comma
 
 std::optional<QString> monthArgument(const QCommandLineParser& parser, const QCommandLineOption& month)
 {
+    // One or two digits and nothing else: "003", " 3" and "+3" are no months.
+    static const QRegularExpression oneOrTwoDigits(QStringLiteral("^[0-9]{1,2}$"));
     const QString text = parser.value(month);
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!parser.isSet(month) || text.size() > 2 || !ok || number < 1 || number > 12 || text.startsWith(u'+'))
+    const int number = text.toInt();
+    if (!parser.isSet(month) || !oneOrTwoDigits.match(text).hasMatch() || number < 1 || number > 12)
         return std::nullopt;
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }

@@ -70,17 +70,17 @@ QString usageProblem(const QCommandLineParser& parser, const QCommandLineOption&
         return QStringLiteral("Argumento não esperado: %1").arg(parser.positionalArguments().first());
     if (!parser.isSet(month))
         return QStringLiteral("Falta a opção --month (mês de referência, 01 a 12)");
-    const QString monthText = parser.value(month);
-    if (!digitsOnly(monthText) || monthText.toInt() < 1 || monthText.toInt() > 12)
-        return QStringLiteral("Mês de referência inválido: \"%1\" (informe de 01 a 12)").arg(monthText);
+    if (!monthArgument(parser, month))
+        return QStringLiteral("Mês de referência inválido: \"%1\" (informe de 01 a 12)").arg(parser.value(month));
     if (!parser.isSet(entity))
         return QStringLiteral("Falta a opção --entity (código da entidade contábil)");
     if (!digitsOnly(parser.value(entity)))
         return QStringLiteral("Entidade contábil inválida: \"%1\" (informe o código numérico da entidade)")
             .arg(parser.value(entity));
     if (parser.isSet(unit) && !isManagingUnitCode(parser.value(unit)))
-        return QStringLiteral("Unidade gestora inválida: \"%1\" (informe só os dígitos do código da unidade gestora)")
-            .arg(parser.value(unit));
+        return QStringLiteral("Unidade gestora inválida: \"%1\" (informe os %2 dígitos do código da unidade gestora)")
+            .arg(parser.value(unit))
+            .arg(kManagingUnitCodeWidth);
     for (const auto& [yes, no] : {std::pair{"initial", "no-initial"}, std::pair{"chart", "no-chart"}}) {
         if (parser.isSet(QString::fromLatin1(yes)) && parser.isSet(QString::fromLatin1(no)))
             return QStringLiteral("As opções --%1 e --%2 se contradizem: use só uma").arg(QString::fromLatin1(yes),

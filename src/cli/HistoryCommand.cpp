@@ -19,8 +19,9 @@ constexpr int kFailed = 2;
 
 RunHistory historyOf(const QCommandLineParser& parser, const QCommandLineOption& install)
 {
-    const Installation installation =
-        parser.isSet(install) ? Installation(parser.value(install)) : InstallationLookup::ofRunningProgram().find();
+    const Installation installation = parser.isSet(install)
+        ? namedInstallation(parser.value(install), QStringLiteral("--install"))
+        : InstallationLookup::ofRunningProgram().find();
     return RunHistory::of(installation);
 }
 
@@ -93,11 +94,20 @@ int runHistoryCommand(const QStringList& arguments)
                           QStringLiteral("Mês de referência inválido: \"%1\" (informe de 01 a 12)").arg(parser.value(month)));
     try {
         const RunHistory::Contents contents = historyOf(parser, install).read();
-        for (const RunRecord& run : contents.runs)
-            if (!monthText || run.monthText() == *monthText)
+        int listed = 0;
+        for (const RunRecord& run : contents.runs) {
+            if (!monthText || run.monthText() == *monthText) {
                 printLine(runLine(run));
+                ++listed;
+            }
+        }
         if (contents.unreadableLines > 0)
             std::fprintf(stderr, "Atenção: %d linha(s) do histórico ilegíveis foram ignoradas.\n", contents.unreadableLines);
+        // The list itself stays one line per run: the note goes to the error stream.
+        if (listed == 0 && monthText)
+            std::fprintf(stderr, "O histórico não tem gerações do mês %s.\n", qPrintable(*monthText));
+        else if (listed == 0)
+            std::fprintf(stderr, "O histórico não tem gerações.\n");
         return 0;
     } catch (const Error& e) {
         std::fprintf(stderr, "Erro: %s\n", qPrintable(e.message()));

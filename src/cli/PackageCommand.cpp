@@ -3,6 +3,7 @@
 #include "app/ProgramVersion.h"
 #include "cli/CommandLine.h"
 #include "config/InstallationLookup.h"
+#include "db/AccountingEntity.h"
 #include "export/ExportFiles.h"
 #include "export/MonthPackage.h"
 #include "export/RunHistory.h"
@@ -57,6 +58,24 @@ std::optional<RunRecord> runOfFiles(const QList<RunRecord>& runs, const QString&
     return std::nullopt;
 }
 
+// The first of the files that differs from what the last run writing it
+// wrote (edited by hand, say); null when none does.
+const RunFile* editedFile(const QList<RunRecord>& runs, const QString& prefix, const QList<RunFile>& files)
+{
+    for (const RunFile& file : files) {
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+            if (run->filePrefix() != prefix)
+                continue;
+            if (const RunFile* written = run->file(file.number)) {
+                if (!written->sameContent(file))
+                    return &file;
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
 int verify(const QString& zipPath)
 {
     try {
@@ -101,11 +120,19 @@ int writePackage(const QString& folderArgument, const QString& month, const QStr
         std::optional<RunHistory> history;
         QList<RunRecord> runs;
         try {
-            installation = install ? Installation(*install) : InstallationLookup::ofRunningProgram().find();
+            installation = install ? namedInstallation(*install, QStringLiteral("--install"))
+                                   : InstallationLookup::ofRunningProgram().find();
             history = RunHistory::of(*installation);
             runs = history->read().runs;
         } catch (const Error& e) {
             printLine(QStringLiteral("Atenção: histórico de gerações indisponível (%1).").arg(e.message()));
+        }
+        if (const RunFile* edited = editedFile(runs, prefix, files)) {
+            std::fprintf(stderr,
+                         "Erro: o arquivo %s foi alterado depois da geração. Gere os arquivos novamente antes de "
+                         "gerar o pacote.\n",
+                         qPrintable(folder + edited->name));
+            return kFailed;
         }
         const std::optional<RunRecord> run = runOfFiles(runs, prefix, files);
         if (run && history) {
@@ -173,9 +200,10 @@ int runPackageCommand(const QStringList& arguments)
     const std::optional<QString> monthText = monthArgument(parser, month);
     if (!monthText)
         return usage(QStringLiteral("Informe o mês de referência com --month (01 a 12)"));
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (parser.isSet(unit) && !digits.match(parser.value(unit)).hasMatch())
-        return usage(QStringLiteral("Unidade gestora inválida: \"%1\"").arg(parser.value(unit)));
+    if (parser.isSet(unit) && !isManagingUnitCode(parser.value(unit)))
+        return usage(QStringLiteral("Unidade gestora inválida: \"%1\" (informe os %2 dígitos do código da unidade gestora)")
+                         .arg(parser.value(unit))
+                         .arg(kManagingUnitCodeWidth));
     static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
     if (parser.isSet(year) && !fourDigits.match(parser.value(year)).hasMatch())
         return usage(QStringLiteral("Exercício inválido: \"%1\"").arg(parser.value(year)));

@@ -18,6 +18,8 @@ bool holdsVoraIni(const QString& folder)
     return QFileInfo(QDir(folder).filePath(kVoraIni)).isFile();
 }
 
+} // namespace
+
 Installation namedInstallation(const QString& folder, const QString& namedBy)
 {
     if (!holdsVoraIni(folder)) {
@@ -27,8 +29,6 @@ Installation namedInstallation(const QString& folder, const QString& namedBy)
     }
     return Installation(folder);
 }
-
-} // namespace
 
 QString systemConfigurationFile()
 {

@@ -30,6 +30,11 @@ struct InstallationLookup {
     Installation find() const;
 };
 
+// The installation in `folder`, named by `namedBy` (an option of the
+// command line, a variable, a file); raises kvbzu::Error naming both when the
+// folder holds no Vora.ini.
+Installation namedInstallation(const QString& folder, const QString& namedBy);
+
 // The system configuration file of an installed program, wherever it was
 // installed: "/etc/kvbzu/kvbzu.conf".
 QString systemConfigurationFile();

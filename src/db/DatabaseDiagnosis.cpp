@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace kvbzu {
 
@@ -26,7 +29,32 @@ bool looksLikeDatabase(const QString& path)
     return start.size() == 1024 && start.at(0) == 1;
 }
 
-QString whatIsWrong(const Installation& installation, const QString& location)
+// Texts of the engine for a database file that another process opened
+// alone (the embedded engine keeps a database for one process).
+const QStringList kHeldMarkers = {
+    QStringLiteral("already opened with engine instance"),
+    QStringLiteral("I/O error during \"lock\" operation"),
+};
+
+// Texts of the engine for a database file whose pages are not what they
+// should be.
+const QStringList kDamagedMarkers = {
+    QStringLiteral("is not a valid database"),
+    QStringLiteral("appears corrupt"),
+    QStringLiteral("page appears encrypted"),
+    QStringLiteral("File size is less than expected"),
+    QStringLiteral("wrong page type"),
+    QStringLiteral("consistency check"),
+    QStringLiteral("checksum error"),
+};
+
+bool containsAny(const QString& text, const QStringList& markers)
+{
+    return std::any_of(markers.begin(), markers.end(),
+                       [&text](const QString& marker) { return text.contains(marker, Qt::CaseInsensitive); });
+}
+
+QString whatIsWrong(const Installation& installation, const QString& location, const QString& engineText)
 {
     const QString voraIni = QFileInfo(installation.voraIni().path()).absoluteFilePath();
     const QFileInfo ini(voraIni);
@@ -61,6 +89,8 @@ QString whatIsWrong(const Installation& installation, const QString& location)
         return QStringLiteral("O banco de dados \"%1\" não pode ser lido (sem permissão de leitura).").arg(path);
     if (!looksLikeDatabase(path))
         return QStringLiteral("O arquivo \"%1\" não é um banco de dados ou está truncado (danificado).").arg(path);
+    if (const QString cause = engineCauseExplained(engineText, path); !cause.isEmpty())
+        return cause;
     return QStringLiteral("O banco de dados \"%1\" não pôde ser aberto.").arg(path);
 }
 
@@ -68,10 +98,28 @@ QString whatIsWrong(const Installation& installation, const QString& location)
 
 QString describeUnopenableDatabase(const Installation& installation, const QString& location, const QString& engineText)
 {
-    QString text = whatIsWrong(installation, location);
+    QString text = whatIsWrong(installation, location, engineText);
     if (!engineText.trimmed().isEmpty())
         text += kDetail + engineText.trimmed();
     return text;
+}
+
+QString engineCauseExplained(const QString& engineText, const QString& database)
+{
+    const QString named = database.isEmpty() ? QStringLiteral("O banco de dados")
+                                             : QStringLiteral("O banco de dados \"%1\"").arg(database);
+    if (containsAny(engineText, kHeldMarkers))
+        return named
+            + QStringLiteral(" está em uso por outro programa que o abriu só para si (outra janela do KVB-ZU, o "
+                             "kvbzu-cli ou uma ferramenta do Firebird neste computador). Feche esse programa e tente "
+                             "novamente; para usar o banco em vários programas ao mesmo tempo, instale-o no servidor "
+                             "(modo servidor do Vora.ini).");
+    if (containsAny(engineText, kDamagedMarkers))
+        return named
+            + QStringLiteral(" está danificado: o arquivo está incompleto ou tem páginas inválidas. Não gere arquivos "
+                             "nem relatórios com ele: restaure a última cópia de segurança do banco ou peça ao "
+                             "suporte que o verifique e repare.");
+    return QString();
 }
 
 QString engineLockFolder()

@@ -14,6 +14,11 @@ namespace kvbzu {
 QString describeUnopenableDatabase(const Installation& installation, const QString& location,
                                    const QString& engineText);
 
+// The cause the engine's text names, as a Portuguese sentence saying what to
+// do: the database held by another program, or damaged. Empty for any other
+// text. `database` names the file when known.
+QString engineCauseExplained(const QString& engineText, const QString& database = QString());
+
 // The folder where the embedded engine keeps its shared lock files: the
 // engine's FIREBIRD_LOCK setting, else its standard folder.
 QString engineLockFolder();

@@ -1,4 +1,5 @@
 #include "db/DatabaseError.h"
+#include "db/DatabaseDiagnosis.h"
 #include "db/QueryError.h"
 
 #include <QSqlDriver>
@@ -45,10 +46,11 @@ bool DatabaseError::connectionLost() const
 
 QString DatabaseError::explained() const
 {
+    const QString cause = engineCauseExplained(message());
     const QString what = connectionLost()
         ? QStringLiteral("A conexão com o banco de dados foi perdida (servidor parado, rede interrompida ou conexão "
                          "encerrada). Verifique o servidor e a rede e tente novamente.")
-        : QStringLiteral("O banco de dados recusou a leitura dos dados.");
+        : !cause.isEmpty() ? cause : QStringLiteral("O banco de dados recusou a leitura dos dados.");
     return what + QStringLiteral("\n\nDetalhe do banco de dados: ") + message().trimmed();
 }
 

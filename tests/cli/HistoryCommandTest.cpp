@@ -2,11 +2,15 @@
 #include "export/ExportFiles.h"
 #include "export/MonthPackage.h"
 #include "export/RunHistory.h"
+#include "export/RunPrerequisites.h"
 #include "support/TestDatabase.h"
 #include "util/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -130,11 +134,84 @@ TEST_F(HistoryCommandTest, PackageOfAFolderCarriesItsRunAndVerifies)
         {QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("04")} + install(), 2},
         {QStringList{QStringLiteral("package"), out} + install(), 64},
         {QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("13")} + install(), 64},
+        {QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("003")} + install(), 64},
+        {QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("03"),
+                     QStringLiteral("--unit"), QStringLiteral("2010")} + install(), 64},
+        {QStringList{QStringLiteral("history"), QStringLiteral("--month"), QStringLiteral("003")} + install(), 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_EQ(cli(c.arguments).exitCode, c.exitCode);
     }
+}
+
+TEST_F(HistoryCommandTest, APackageOfAFileEditedAfterItsRunIsRefusedNamingTheFile)
+{
+    {
+        QFile edited(out + prefix + QStringLiteral("Empenhos.txt"));
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write("REGISTRO EDITADO\r\n");
+    }
+    const test::CliResult package =
+        cli(QStringList{QStringLiteral("package"), out, QStringLiteral("--month"), QStringLiteral("03")} + install());
+    EXPECT_EQ(package.exitCode, 2);
+    EXPECT_TRUE(package.err.contains(QStringLiteral("o arquivo %1 foi alterado depois da geração")
+                                         .arg(QDir::toNativeSeparators(out + prefix + QStringLiteral("Empenhos.txt")))))
+        << package.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out + prefix + QStringLiteral("Pacote.zip")));
+}
+
+TEST_F(HistoryCommandTest, AFolderThatIsNoInstallationAndAHistoryWithoutRunsAreSaid)
+{
+    const QString nowhere = db.folder() + QStringLiteral("saida");
+    for (const QString& command : {QStringLiteral("history"), QStringLiteral("diff")}) {
+        SCOPED_TRACE(command.toStdString());
+        const QStringList runs = command == u"diff" ? QStringList{QStringLiteral("1"), QStringLiteral("2")} : QStringList();
+        const test::CliResult result = cli(QStringList{command} + runs + QStringList{QStringLiteral("--install"), nowhere});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("a pasta não contém o Vora.ini"))) << result.err.toStdString();
+    }
+
+    const test::CliResult april =
+        cli(QStringList{QStringLiteral("history"), QStringLiteral("--month"), QStringLiteral("04")} + install());
+    EXPECT_EQ(april.exitCode, 0);
+    EXPECT_EQ(april.out, QString());
+    EXPECT_EQ(april.err, QStringLiteral("O histórico não tem gerações do mês 04.\n"));
+
+    test::TestDatabase fresh{QStringLiteral("2011")};
+    const test::CliResult empty =
+        cli({QStringLiteral("history"), QStringLiteral("--install"), fresh.folder()});
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out, QString());
+    EXPECT_EQ(empty.err, QStringLiteral("O histórico não tem gerações.\n"));
+}
+
+TEST(WorkstationsTest, ThreeWorkstationsExportingOneMonthIntoOneFolderKeepEveryRunInTheHistory)
+{
+    if (!test::TestDatabase::serverTestsEnabled())
+        GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
+    test::TestDatabase db(QStringLiteral("2011"), test::TestDatabase::Mode::Server);
+    test::addMarchRunPrerequisites(db, QStringLiteral("123.456.789-09"), QStringLiteral("2011-01-03"));
+    const QString out = db.folder() + QStringLiteral("saida/");
+    QDir().mkpath(out);
+
+    std::vector<std::unique_ptr<QProcess>> workstations;
+    for (int i = 0; i < 3; ++i) {
+        auto& cli = workstations.emplace_back(std::make_unique<QProcess>());
+        cli->start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvbzu-cli"),
+                   {QStringLiteral("export"), QStringLiteral("--install"), db.folder(), QStringLiteral("--month"),
+                    QStringLiteral("03"), QStringLiteral("--entity"), QStringLiteral("1"), QStringLiteral("--out"), out});
+    }
+    for (auto& cli : workstations) {
+        ASSERT_TRUE(cli->waitForFinished(120000));
+        EXPECT_EQ(cli->exitCode(), 0) << cli->readAllStandardError().toStdString();
+    }
+
+    const RunHistory::Contents history = RunHistory::of(db.installation()).read();
+    EXPECT_EQ(history.runs.size(), 3);
+    EXPECT_EQ(history.unreadableLines, 0);
+    for (const RunRecord& run : history.runs)
+        EXPECT_EQ(run.files.size(), kExportFileCount);
 }
 
 } // namespace

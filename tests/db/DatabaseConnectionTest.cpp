@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QSqlQuery>
@@ -79,6 +81,20 @@ TEST(DatabaseConnectionTest, UnopenableDatabaseSaysWhichFileAndWhatIsWrongThenAs
          [](test::TestDatabase& db) {
              return QStringLiteral("O arquivo \"%1\" não é um banco de dados ou está truncado").arg(db.databasePath());
          }},
+        {"damaged database",
+         [](test::TestDatabase& db) {
+             db.connection().close();
+             QFile file(db.databasePath());
+             file.open(QIODevice::ReadWrite);
+             file.seek(16); // the header page's type stays, the rest is garbage
+             file.write(QByteArray(4000, '\x5a'));
+         },
+         [](test::TestDatabase& db) {
+             return QStringLiteral("O banco de dados \"%1\" está danificado: o arquivo está incompleto ou tem páginas "
+                                   "inválidas. Não gere arquivos nem relatórios com ele: restaure a última cópia de "
+                                   "segurança do banco")
+                 .arg(db.databasePath());
+         }},
         {"not a database",
          [](test::TestDatabase& db) {
              db.connection().close();
@@ -108,6 +124,41 @@ TEST(DatabaseConnectionTest, UnopenableDatabaseSaysWhichFileAndWhatIsWrongThenAs
             << shown.text.toStdString();
         EXPECT_EQ(terminations, 1);
     }
+}
+
+TEST(DatabaseConnectionTest, ADatabaseHeldByAnotherProgramIsSaidSo)
+{
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        GTEST_SKIP() << "the engine's isql-fb is not installed";
+    test::TestDatabase fixture(QStringLiteral("2012"));
+    fixture.connection().close();
+    // Another program opens the database on the embedded engine and keeps it.
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ISC_USER"), test::TestDatabase::credentials().user);
+    environment.insert(QStringLiteral("ISC_PASSWORD"), test::TestDatabase::credentials().password);
+    other.setProcessEnvironment(environment);
+    other.start(isql, {QStringLiteral("-q"), fixture.databasePath()});
+    ASSERT_TRUE(other.waitForStarted());
+    other.write("SELECT 'ABERTO' FROM RDB$DATABASE;\n");
+    QByteArray answer;
+    QElapsedTimer waited;
+    waited.start();
+    while (!answer.contains("ABERTO\n") && waited.elapsed() < 20000 && other.waitForReadyRead(1000))
+        answer += other.readAllStandardOutput();
+    ASSERT_TRUE(answer.contains("ABERTO")) << other.readAllStandardError().toStdString();
+
+    test::RecordingMessageService messages;
+    Tdm dm(fixture.installation(), messages, [] {});
+    EXPECT_THROW(dm.readClientRecord(), Error);
+    other.closeWriteChannel();
+    other.waitForFinished();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(
+        QStringLiteral("O banco de dados \"%1\" está em uso por outro programa que o abriu só para si")
+            .arg(fixture.databasePath())))
+        << messages.shown()[0].text.toStdString();
 }
 
 // An attach the engine never answers (here a server that accepted the
