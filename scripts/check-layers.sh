@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that every include points to its own folder or to a lower layer.
+# Checks that every include points to its own folder or to a lower layer and
+# names its file from src/ (never with "../" or "./").
 # Layers, lowest first. A folder's windows/ sub-folder sits on its own layer:
 # it may include the core and the windows of its own layer and of the layers
 # below; the core never includes a windows/ folder. The windowed program's
@@ -8,6 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 layers="util config db shell registers mappings reports export annexes audit demo app cli"
+status=0
+if grep -rEn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\.\.?/' .; then
+  echo "includes above name a file relative to the including one: name it from src/"
+  status=1
+fi
+
 grep -rEo --include='*.h' --include='*.cpp' '^#include "[a-z]+/[^"]*"' . |
   awk -v layers="$layers" '
     BEGIN { n = split(layers, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i; status = 0 }
@@ -23,4 +30,5 @@ grep -rEo --include='*.h' --include='*.cpp' '^#include "[a-z]+/[^"]*"' . |
         print file " includes " target " (a window, from the core)"; status = 1
       }
     }
-    END { exit status }'
+    END { exit status }' || status=1
+exit $status
