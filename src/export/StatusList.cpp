@@ -49,7 +49,10 @@ QString StatusList::sizeText(qint64 bytes, QChar decimalSeparator)
 {
     // Two decimals, then the shortest form: trailing zeros and a bare
     // separator dropped (2,560 bytes is "2,5 Kb", 1,024 bytes "1 Kb").
-    QString text = FormataValor(static_cast<double>(bytes) / 1024.0, 2, decimalSeparator);
+    // Hundredths of a kilobyte, half away from zero, counted in whole numbers.
+    const qint64 hundredths = (bytes * 100 + 512) / 1024;
+    QString text = QString::number(hundredths / 100) + decimalSeparator
+                   + QString::number(hundredths % 100).rightJustified(2, u'0');
     while (text.endsWith(u'0'))
         text.chop(1);
     if (text.endsWith(decimalSeparator))

@@ -5,9 +5,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kvbzu {
 
@@ -64,53 +61,6 @@ char16_t plainLetter(char16_t c)
     }
 }
 
-// The amount's decimal digits rounded half away from zero at `decimals`
-// places after the point, as an unsigned digit string with the point implied
-// `decimals` places from the right; the sign is returned apart.
-QString roundedDigits(double amount, int decimals, bool& negative)
-{
-    // 18 significant digits of the binary value, as the reporting system's
-    // original formatting used.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", amount);
-    const char* p = buffer;
-    negative = (*p == '-');
-    if (negative)
-        ++p;
-    QString digits;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            digits.append(QLatin1Char(*p));
-    }
-    const int exponent = std::atoi(p + 1);
-    // value = 0.d0d1d2... * 10^(exponent + 1)
-    const int integerDigits = exponent + 1;
-    const int keep = integerDigits + decimals;
-    if (keep < 0)
-        return QString(decimals + 1, u'0');
-
-    QString kept = digits.left(keep);
-    while (kept.size() < keep)
-        kept.append(u'0');
-    if (keep < digits.size() && digits.at(keep) >= u'5') {
-        int i = kept.size() - 1;
-        for (; i >= 0; --i) {
-            if (kept[i] == u'9') {
-                kept[i] = u'0';
-            } else {
-                kept[i] = QChar(kept[i].unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0)
-            kept.prepend(u'1');
-    }
-    // at least one integer digit
-    while (kept.size() < decimals + 1)
-        kept.prepend(u'0');
-    return kept;
-}
-
 } // namespace
 
 QString printableText(const QString& text)
@@ -164,30 +114,19 @@ QChar workstationDecimalSeparator()
     return point.isEmpty() ? QChar(u',') : point.at(0);
 }
 
-QString FormataValor(double amount, int decimals, QChar decimalSeparator)
+QString FormataValor(const Money& amount, int decimals, QChar decimalSeparator)
 {
-    if (std::isnan(amount))
-        return QStringLiteral("NAN");
-    if (std::isinf(amount))
-        return amount > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    decimals = std::max(decimals, 0);
-    bool negative = false;
-    const QString digits = roundedDigits(amount, decimals, negative);
-    QString text = digits.left(digits.size() - decimals);
-    if (decimals > 0)
-        text += decimalSeparator + digits.right(decimals);
-    const bool zero = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
-    return negative && !zero ? u'-' + text : text;
+    return amount.toText(decimals, decimalSeparator);
 }
 
-QString FormataValor(double amount, int decimals)
+QString FormataValor(const Money& amount, int decimals)
 {
     return FormataValor(amount, decimals, QChar(kExportDecimalSeparator));
 }
 
-double ArredondaValor(double amount, int decimals)
+Money ArredondaValor(const Money& amount, int decimals)
 {
-    return FormataValor(amount, decimals, u'.').toDouble();
+    return amount.rounded(decimals);
 }
 
 QString FormataData(const QDate& date)

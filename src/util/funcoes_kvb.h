@@ -4,6 +4,8 @@
 // fixed-width files is cut, padded, cleaned and formatted through these.
 // None of them changes its input or fails on any text.
 
+#include "util/Money.h"
+
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -39,15 +41,15 @@ QChar workstationDecimalSeparator();
 // settings are, so that the same data give the same file everywhere.
 inline constexpr char16_t kExportDecimalSeparator = u',';
 
-// Fixed-point text with exactly `decimals` digits after `decimalSeparator`,
-// rounded half away from zero on the amount's 18 significant digits, without
-// thousands separators, "-" in front of a negative amount.
-QString FormataValor(double amount, int decimals, QChar decimalSeparator);
+// Fixed-point text with exactly `decimals` digits (0 to 4) after
+// `decimalSeparator`, rounded as Money rounds (half away from zero), without
+// thousands separators, "-" in front of an amount that stays negative.
+QString FormataValor(const Money& amount, int decimals, QChar decimalSeparator);
 // As above with the export files' comma.
-QString FormataValor(double amount, int decimals);
+QString FormataValor(const Money& amount, int decimals);
 
 // The amount rounded to `decimals` decimals, by the same rule as FormataValor.
-double ArredondaValor(double amount, int decimals);
+Money ArredondaValor(const Money& amount, int decimals);
 
 // "ddmmyyyy"; the empty (null) date gives "30121899", day 0 of the date scale.
 QString FormataData(const QDate& date);

@@ -307,8 +307,8 @@ TEST(ChangeTypeTest, CourtTypeByKindOfChangeAndInitialAmount)
 {
     const struct {
         const char* ie;
-        double dotac;
-        double valor;
+        int dotac;
+        int valor;
         const char* type;
     } cases[] = {
         {"1", 0, 10, "8"},  {"1", 0, -10, "11"}, {"1", 5, 10, "4"},   {"1", 5, -10, "11"},
@@ -317,7 +317,9 @@ TEST(ChangeTypeTest, CourtTypeByKindOfChangeAndInitialAmount)
         {"8", 0, 10, "13"}, {"9", 5, -10, "12"}, {"6", 5, 10, ""},    {"", 5, 10, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TipoAlteracaoOrcamentaria(QString::fromLatin1(c.ie), c.dotac, c.valor), QString::fromLatin1(c.type))
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(QString::fromLatin1(c.ie), Money::fromVariant(c.dotac),
+                                            Money::fromVariant(c.valor)),
+                  QString::fromLatin1(c.type))
             << c.ie << " " << c.dotac << " " << c.valor;
 }
 

@@ -50,31 +50,36 @@ TEST(FieldFormatTest, NumericFields)
 TEST(FieldFormatTest, AmountsWithEitherDecimalSeparator)
 {
     struct Case {
-        double amount;
+        const char* amount;
         int decimals;
         const char* comma;
     } cases[] = {
-        {1234.5, 2, "1234,50"},     {-15.0, 2, "-15,00"},     {0.125, 2, "0,13"},
-        {-0.125, 2, "-0,13"},       {2.675, 2, "2,67"},        {1.005, 2, "1,00"},
-        {-0.001, 2, "0,00"},        {0.0, 2, "0,00"},          {999.995, 2, "1000,00"},
-        {12345678901.23, 2, "12345678901,23"}, {7.0, 0, "7"},  {0.5, 0, "1"},
-        {1e-9, 4, "0,0000"},        {123.456789, 4, "123,4568"},
+        {"1234.5", 2, "1234,50"},   {"-15", 2, "-15,00"},      {"0.125", 2, "0,13"},
+        {"-0.125", 2, "-0,13"},     {"2.675", 2, "2,68"},      {"1.005", 2, "1,01"},
+        {"-0.001", 2, "0,00"},      {"0", 2, "0,00"},          {"999.995", 2, "1000,00"},
+        {"12345678901.23", 2, "12345678901,23"}, {"7", 0, "7"}, {"0.5", 0, "1"},
+        {"0.00001", 4, "0,0000"},   {"123.456789", 4, "123,4568"},
+        {"922337203685477.58", 2, "922337203685477,58"},
     };
     for (const Case& c : cases) {
+        const Money amount = Money::fromText(QString::fromLatin1(c.amount));
         const QString comma = QString::fromLatin1(c.comma);
-        EXPECT_EQ(FormataValor(c.amount, c.decimals, u','), comma) << c.amount;
-        EXPECT_EQ(FormataValor(c.amount, c.decimals, u'.'), QString(comma).replace(u',', u'.')) << c.amount;
+        EXPECT_EQ(FormataValor(amount, c.decimals, u','), comma) << c.amount;
+        EXPECT_EQ(FormataValor(amount, c.decimals, u'.'), QString(comma).replace(u',', u'.')) << c.amount;
         // Without a separator given, the export files' comma, whatever the
         // workstation's settings (the tests run under a point).
-        EXPECT_EQ(FormataValor(c.amount, c.decimals), comma) << c.amount;
+        EXPECT_EQ(FormataValor(amount, c.decimals), comma) << c.amount;
     }
     // Amount fields: the comma stays, a point separator leaves the decimals implied.
-    EXPECT_EQ(CampoNumerico(FormataValor(1234.5, 2, u','), 16), QStringLiteral("0000000001234,50"));
-    EXPECT_EQ(CampoNumerico(FormataValor(1234.5, 2, u'.'), 16), QStringLiteral("0000000000123450"));
-    EXPECT_EQ(CampoNumericoSinal(FormataValor(-0.004, 2, u','), 6), QStringLiteral("000,00"));
+    const Money amount = Money::fromText(QStringLiteral("1234.5"));
+    EXPECT_EQ(CampoNumerico(FormataValor(amount, 2, u','), 16), QStringLiteral("0000000001234,50"));
+    EXPECT_EQ(CampoNumerico(FormataValor(amount, 2, u'.'), 16), QStringLiteral("0000000000123450"));
+    EXPECT_EQ(CampoNumericoSinal(FormataValor(Money::fromText(QStringLiteral("-0.004")), 2, u','), 6),
+              QStringLiteral("000,00"));
 
-    EXPECT_DOUBLE_EQ(ArredondaValor(2.675, 2), 2.67); // the binary value lies below the half
-    EXPECT_DOUBLE_EQ(ArredondaValor(-1234.5678, 2), -1234.57);
+    EXPECT_EQ(ArredondaValor(Money::fromText(QStringLiteral("2.675")), 2), Money::fromText(QStringLiteral("2.68")));
+    EXPECT_EQ(ArredondaValor(Money::fromText(QStringLiteral("-1234.5678")), 2),
+              Money::fromText(QStringLiteral("-1234.57")));
 }
 
 TEST(FieldFormatTest, Dates)

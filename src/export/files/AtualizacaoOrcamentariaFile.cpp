@@ -53,8 +53,8 @@ public:
         while (file.nextRow(q)) {
             const QString decree = q.value(6).toString().trimmed();
             const QString ie = q.value(7).toString().trimmed();
-            const double valor = q.value(12).toString().toDouble();
-            const QString type = TipoAlteracaoOrcamentaria(ie, q.value(13).toString().toDouble(), valor);
+            const Money valor = Money::fromVariant(q.value(12));
+            const QString type = TipoAlteracaoOrcamentaria(ie, Money::fromVariant(q.value(13)), valor);
             // A kind of change the court's types do not cover is sent as "00"
             // and reported, so that it is corrected rather than sent under
             // another record's type.
@@ -86,12 +86,12 @@ public:
 
 } // namespace
 
-QString TipoAlteracaoOrcamentaria(const QString& ie, double dotac, double valor)
+QString TipoAlteracaoOrcamentaria(const QString& ie, const Money& dotac, const Money& valor)
 {
     // An appropriation without initial amount was opened by the change itself.
-    const bool opened = dotac == 0;
+    const bool opened = dotac.isZero();
     if (ie == u"1")
-        return valor > 0 ? (opened ? QStringLiteral("8") : QStringLiteral("4")) : QStringLiteral("11");
+        return valor > Money() ? (opened ? QStringLiteral("8") : QStringLiteral("4")) : QStringLiteral("11");
     if (ie == u"2")
         return opened ? QStringLiteral("9") : QStringLiteral("3");
     if (ie == u"3")
@@ -101,7 +101,7 @@ QString TipoAlteracaoOrcamentaria(const QString& ie, double dotac, double valor)
     if (ie == u"5")
         return QStringLiteral("2");
     if (ie == u"8" || ie == u"9")
-        return valor > 0 ? QStringLiteral("13") : QStringLiteral("12");
+        return valor > Money() ? QStringLiteral("13") : QStringLiteral("12");
     return QString();
 }
 

@@ -22,7 +22,7 @@ const RecordLayout& saldoContaLayout()
     return kLayout;
 }
 
-QString bankBalanceRecord(const QString& conta, double amount, QChar decimalSeparator, const QString& kind)
+QString bankBalanceRecord(const QString& conta, const Money& amount, QChar decimalSeparator, const QString& kind)
 {
     return kLayout.record({
         QStringLiteral("000000"),

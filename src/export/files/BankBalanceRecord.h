@@ -3,6 +3,8 @@
 // The record that the opening balances and the month-end balances share:
 // one bank account (or all cash accounts together) with an amount.
 
+#include "util/Money.h"
+
 #include <QChar>
 #include <QString>
 
@@ -13,6 +15,6 @@ inline constexpr const char* kContaCaixa = "000000000000";
 
 // The record of an account number, an amount and the account kind. The
 // amount is written without its sign.
-QString bankBalanceRecord(const QString& conta, double amount, QChar decimalSeparator, const QString& kind);
+QString bankBalanceRecord(const QString& conta, const Money& amount, QChar decimalSeparator, const QString& kind);
 
 } // namespace kvbzu

@@ -51,7 +51,7 @@ public:
         qint64 sequence = 0;
         while (file.nextRow(q)) {
             const QString description = LimpaTexto(q.value(2).toString());
-            const QString valor = FormataValor(q.value(5).toString().toDouble(), 2, file.decimalSeparator());
+            const QString valor = FormataValor(Money::fromVariant(q.value(5)), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 CampoNumerico(q.value(0).toString().trimmed(), 12),

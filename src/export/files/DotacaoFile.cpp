@@ -48,7 +48,7 @@ public:
                              "D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO"));
         const QString zeros = CampoNumerico(QStringLiteral("0"), 38);
         while (file.nextRow(q)) {
-            const QString dotacao = FormataValor(q.value(9).toString().toDouble(), 2, file.decimalSeparator());
+            const QString dotacao = FormataValor(Money::fromVariant(q.value(9)), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),

@@ -51,8 +51,8 @@ public:
             + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + QStringLiteral(")"));
         while (file.nextRow(q)) {
             // The sign is dropped from the amount rounded to the cents.
-            double amount = ArredondaValor(q.value(4).toString().toDouble(), 2);
-            if (amount < 0)
+            Money amount = ArredondaValor(Money::fromVariant(q.value(4)), 2);
+            if (amount.isNegative())
                 amount = -amount;
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

@@ -120,7 +120,7 @@ public:
                 CampoNumerico(nempg, 7),
                 TipoEmpenho(q.value(kTpem).toString()),
                 FormataData(datae),
-                CampoNumerico(FormataValor(q.value(kVadem).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(FormataValor(Money::fromVariant(q.value(kVadem)), 2, file.decimalSeparator()), 16),
                 history,
                 DocumentoCredor(payroll, insmf, codif),
                 TipoObjeto(grupo, elemento),

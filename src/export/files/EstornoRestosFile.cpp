@@ -51,7 +51,7 @@ public:
                 CampoNumerico(q.value(1).toString(), 7),
                 CampoNumerico(q.value(4).toString(), 7),
                 FormataData(q.value(5).toDate()),
-                CampoNumerico(FormataValor(q.value(6).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(FormataValor(Money::fromVariant(q.value(6)), 2, file.decimalSeparator()), 16),
                 LimpaTexto(history),
                 QStringLiteral("0"),
                 QStringLiteral("000000"),

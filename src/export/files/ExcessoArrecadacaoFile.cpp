@@ -34,7 +34,7 @@ public:
                 QStringLiteral("000000"),
                 FormataData(q.value(0).toDate()),
                 SoNumeros(q.value(1).toString()),
-                CampoNumerico(FormataValor(q.value(2).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(FormataValor(Money::fromVariant(q.value(2)), 2, file.decimalSeparator()), 16),
                 QStringLiteral("000000"),
             }));
         }

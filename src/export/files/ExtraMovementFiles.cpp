@@ -27,7 +27,7 @@ const RecordLayout kLayout{
 void writeExtraMovements(ExportFileContext& file, QSqlQuery& q)
 {
     while (file.nextRow(q)) {
-        const double amount = q.value(2).toString().toDouble();
+        const Money amount = Money::fromVariant(q.value(2));
         file.writeRecord(kLayout.record({
             QStringLiteral("000000"),
             CampoNumerico(CodigoContaEntidade(q.value(0).toString(), q.value(1).toString()), 14),

@@ -31,14 +31,14 @@ public:
         QSqlQuery q = file.select(journalItemsStatement(file));
         const QString month = file.period().monthText();
         while (file.nextRow(q)) {
-            const double valor = q.value(4).toString().toDouble();
-            if (valor == 0)
+            const Money valor = Money::fromVariant(q.value(4));
+            if (valor.isZero())
                 continue;
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 NumeroLancamento(month, q.value(0).toString(), q.value(1).toString()),
                 CampoNumerico(ContaItemLancamento(q.value(2).toString(), q.value(3).toString()), 14),
-                valor > 0 ? QStringLiteral("2") : QStringLiteral("1"),
+                valor > Money() ? QStringLiteral("2") : QStringLiteral("1"),
                 CampoNumerico(FormataValor(valor, 2, file.decimalSeparator()), 16),
                 QStringLiteral("000000"),
             }));

@@ -51,7 +51,7 @@ public:
                 CampoNumerico(q.value(1).toString(), 7),
                 CampoNumerico(q.value(2).toString(), 7),
                 FormataData(q.value(3).toDate()),
-                CampoNumerico(FormataValor(q.value(4).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
                 QStringLiteral("9"),
                 QString(20, u'0'),
                 QString(5, u'0'),

@@ -70,7 +70,7 @@ public:
                 CampoNumerico(q.value(1).toString(), 7),
                 CampoNumerico(q.value(2).toString(), 7),
                 FormataData(q.value(3).toDate()),
-                CampoNumerico(FormataValor(q.value(7).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(FormataValor(Money::fromVariant(q.value(7)), 2, file.decimalSeparator()), 16),
                 document.type,
                 document.nota,
                 document.serie,

@@ -103,7 +103,7 @@ public:
             paid.bindValue(1, q.value(kNempg));
             paid.bindValue(2, q.value(kNumsub));
             file.execute(paid);
-            const double sum = fetchRow(paid) ? paid.value(0).toString().toDouble() : 0.0;
+            const Money sum = fetchRow(paid) ? Money::fromVariant(paid.value(0)) : Money();
             paid.finish();
             const QString value = CampoNumericoSinal(FormataValor(sum, 2, file.decimalSeparator()), 16);
             if (SoNumeros(value).toLongLong() == 0)

@@ -70,7 +70,7 @@ public:
                 CampoNumerico(q.value(1).toString(), 7),
                 CampoNumerico(q.value(2).toString(), 7),
                 FormataData(q.value(3).toDate()),
-                CampoNumericoSinal(FormataValor(q.value(4).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumericoSinal(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
                 CampoNumerico(q.value(5).toString().trimmed(), 12),
                 CampoNumerico(q.value(7).toString(), 6),
                 CampoNumerico(QStringLiteral("0"), 11),

@@ -34,7 +34,7 @@ public:
                                   + file.entityFilter(QStringLiteral("R.EMPRESA"))
                                   + QStringLiteral(" AND A.ORCADA_INICIAL <> 0 GROUP BY 1"));
         while (file.nextRow(q)) {
-            const QString forecast = FormataValor(q.value(1).toString().toDouble(), 2, file.decimalSeparator());
+            const QString forecast = FormataValor(Money::fromVariant(q.value(1)), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),

@@ -34,7 +34,7 @@ public:
             + QStringLiteral(" GROUP BY SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10)"));
         while (file.nextRow(q)) {
             const QString codre = q.value(0).toString();
-            const double varec = q.value(1).toString().toDouble();
+            const Money varec = Money::fromVariant(q.value(1));
             // Deductions of revenue (codes 95 and 97) are always sent as receipts.
             const QString type = codre.startsWith(QStringLiteral("97")) || codre.startsWith(QStringLiteral("95"))
                 ? QStringLiteral("1")
@@ -52,9 +52,9 @@ public:
 
 } // namespace
 
-QString TipoMovimento(double amount)
+QString TipoMovimento(const Money& amount)
 {
-    return amount > 0 ? QStringLiteral("1") : QStringLiteral("2");
+    return amount > Money() ? QStringLiteral("1") : QStringLiteral("2");
 }
 
 const RecordLayout& receitaOrcamentariaLayout()

@@ -6,6 +6,7 @@
 
 #include "export/ExportFileBuilder.h"
 #include "export/RecordLayout.h"
+#include "util/Money.h"
 
 #include <QString>
 
@@ -28,6 +29,6 @@ const RecordLayout& decretosLayout();
 // The court's type of a budget change (file 12), from the kind of change IE,
 // the appropriation's initial amount DOTAC and the summed amount VALOR;
 // empty for a kind of change without a type.
-QString TipoAlteracaoOrcamentaria(const QString& ie, double dotac, double valor);
+QString TipoAlteracaoOrcamentaria(const QString& ie, const Money& dotac, const Money& valor);
 
 } // namespace kvbzu

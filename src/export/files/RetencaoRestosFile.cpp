@@ -59,7 +59,7 @@ public:
                 CampoNumerico(q.value(0).toString(), 5),
                 CampoNumerico(q.value(1).toString(), 7),
                 CampoNumerico(entry, 7),
-                CampoNumerico(FormataValor(q.value(4).toString().toDouble(), 2, file.decimalSeparator()), 16),
+                CampoNumerico(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
                 CampoNumerico(TipoRetencao(codre), 2),
                 QStringLiteral("000000"),
             }));

@@ -5,6 +5,7 @@
 
 #include "export/ExportFileBuilder.h"
 #include "export/RecordLayout.h"
+#include "util/Money.h"
 
 #include <QString>
 
@@ -19,6 +20,6 @@ const RecordLayout& receitaOrcamentariaLayout();
 const RecordLayout& movimentoExtraLayout();
 
 // The movement type of an amount: "1" above zero, "2" otherwise.
-QString TipoMovimento(double amount);
+QString TipoMovimento(const Money& amount);
 
 } // namespace kvbzu

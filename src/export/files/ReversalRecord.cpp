@@ -54,7 +54,7 @@ void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColu
             rows.value(c.nempg).toString(),
             rows.value(c.numsub).toString(),
             rows.value(c.date).toDate(),
-            FormataValor(rows.value(c.valor).toString().toDouble(), 2, file.decimalSeparator()),
+            FormataValor(Money::fromVariant(rows.value(c.valor)), 2, file.decimalSeparator()),
         }));
     }
 }

@@ -7,6 +7,7 @@
 
 #include "export/files/AccountTypes.h"
 #include "export/files/BankBalanceRecord.h"
+#include "util/Money.h"
 
 #include <QVariant>
 
@@ -32,7 +33,7 @@ public:
                              " A.BALCO LIKE '3111%' ")
             + entityFilter + QStringLiteral(" GROUP BY 1, 2, 3"));
         while (file.nextRow(q)) {
-            file.writeRecord(bankBalanceRecord(q.value(0).toString(), q.value(3).toString().toDouble(),
+            file.writeRecord(bankBalanceRecord(q.value(0).toString(), Money::fromVariant(q.value(3)),
                                                file.decimalSeparator(),
                                                TipoContaBancaria(q.value(1).toString(), q.value(2).toString())));
         }

@@ -7,21 +7,13 @@
 
 #include "export/files/AccountTypes.h"
 #include "export/files/BankBalanceRecord.h"
+#include "util/Money.h"
 
 #include <QVariant>
-
-#include <cmath>
 
 namespace kvbzu {
 
 namespace {
-
-// An amount of two decimals as a whole number of cents, so that the cash
-// accounts' balances add up exactly.
-qint64 cents(const QVariant& amount)
-{
-    return std::llround(amount.toString().toDouble() * 100);
-}
 
 class SaldoMensalFile : public ExportFileBuilder {
 public:
@@ -39,7 +31,7 @@ public:
             const QString conta = banks.value(0).toString();
             bankBalance.bindValue(0, conta);
             file.execute(bankBalance);
-            const double balance = fetchRow(bankBalance) ? bankBalance.value(0).toString().toDouble() : 0.0;
+            const Money balance = fetchRow(bankBalance) ? Money::fromVariant(bankBalance.value(0)) : Money();
             file.writeRecord(bankBalanceRecord(conta, balance, file.decimalSeparator(),
                                                TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
         }
@@ -53,16 +45,16 @@ public:
             QStringLiteral("SELECT (SUM(B.CREDI)-SUM(B.DEBIT)) AS VALOR FROM ORDCAI B WHERE B.DTLAN <= ")
             + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
         bool cashFound = false;
-        qint64 total = 0;
+        Money total;
         while (fetchRow(cash)) {
             cashFound = true;
             cashBalance.bindValue(0, cash.value(0).toString());
             file.execute(cashBalance);
             if (fetchRow(cashBalance))
-                total += cents(cashBalance.value(0));
+                total += Money::fromVariant(cashBalance.value(0));
         }
         if (cashFound)
-            file.writeRecord(bankBalanceRecord(QString::fromLatin1(kContaCaixa), double(total) / 100,
+            file.writeRecord(bankBalanceRecord(QString::fromLatin1(kContaCaixa), total,
                                                file.decimalSeparator(), QStringLiteral("1")));
     }
 };
