@@ -88,7 +88,7 @@ QString tipoEmpenho(const QString& tpem)
 
 QString amountField(const QVariant& value, QChar decimalSeparator)
 {
-    return CampoNumerico(FormataValor(value.toString().toDouble(), 2, decimalSeparator), 16);
+    return CampoNumerico(FormataValor(Money::fromVariant(value), 2, decimalSeparator), 16);
 }
 
 class RestosInscritosFile : public ExportFileBuilder {
