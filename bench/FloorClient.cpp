@@ -266,8 +266,10 @@ void readBlob(Status& status, isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD* id
     unsigned short length = 0;
     for (;;) {
         const ISC_STATUS result = isc_get_segment(status.vector, &blob, &length, sizeof segment, segment);
-        if (result != 0 && result != isc_segment)
+        if (result == isc_segstr_eof)
             break;
+        if (result != 0 && result != isc_segment)
+            status.check("isc_get_segment");
     }
     isc_close_blob(status.vector, &blob);
     status.check("isc_close_blob");
