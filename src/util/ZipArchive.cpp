@@ -91,7 +91,9 @@ void ZipWriter::commit()
                 zip_source_free(source);
             throw discard();
         }
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0); // default level
+        // The fastest level: every export run writes the history's copy of
+        // its files, and the fixed-width records compress well even so.
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(zip) != 0)
         throw discard();
