@@ -257,13 +257,15 @@ const FinancialStatementPrefixSums& FinancialStatementValues::openingBalances()
 }
 
 // Extra-budget receipts of the revenue accounts whose balco meets the row's
-// condition.
+// condition. Budget revenue accounts carry a balco too (the revenue's
+// accounting account), so only extra-budget accounts are taken: the budget
+// revenue is already in the budget rows.
 RowValues FinancialStatementValues::extraReceipts(const StatementRowDefinition& row)
 {
     return periodSums(QStringLiteral("SELECT SUM(CAST(RECEIT.VAREC AS NUMERIC(14,2))) FROM RECEIT "
                                      "INNER JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA"),
                       QStringLiteral("RECEIT.DTLAN"), [&](QVariantList& values) {
-                          return row.balcoCondition
+                          return QStringLiteral(" AND RECDIS.EXTRA = 'S'") + row.balcoCondition
                                  + filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values);
                       });
 }
