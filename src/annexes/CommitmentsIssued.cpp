@@ -8,6 +8,7 @@
 #include "db/Tdm.h"
 #include "util/Money.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -41,7 +42,10 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
 
     const QHash<int, Money> paid = paymentsOfMonth(context.dm, selection.month);
 
-    QVariantList values{selection.month};
+    // The budget commitments issued in the month of the fiscal year: the
+    // carry-overs of earlier years (dated in their own year, on extra-budget
+    // allocations) and their cancellations were not issued in the month.
+    QVariantList values{QDate(selection.DtFim.year(), selection.month, 1), selection.DtFim};
     QString sql = QStringLiteral(
         "SELECT DESPES.PKEMP, DESPES.NEMPG, DESPES.DATAE, "
         "DESDIS.PODER || '.' || DESDIS.ORGAO || '.' || DESDIS.UNIDADE AS UND, DESDIS.FUNCAO, DESDIS.PROJATIV, "
@@ -50,7 +54,7 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
         "LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
         "WHERE (DESPES.TPEM IN ('OR', 'ES', 'GL') OR DESPES.PKEMPA IN "
         "(SELECT A.PKEMP FROM DESPES A WHERE A.TPEM IN ('OR', 'ES', 'GL'))) "
-        "AND EXTRACT(MONTH FROM DESPES.DATAE) = ?");
+        "AND DESPES.DATAE BETWEEN ? AND ? AND DESDIS.EXTRA = 'N'");
     sql += linkCondition(QStringLiteral("DESPES"), selection, values);
     if (context.options.hideCancellations)
         sql += QStringLiteral(" AND DESPES.VADEM > 0");

@@ -75,6 +75,16 @@ TEST_F(CommitmentsIssuedTest, PaidInTheMonthOfTheCommitment)
     EXPECT_EQ(lines(compute(2, false)), (QStringList{"11 02.01.001 1000 - 1000 FORNECEDOR A"}));
 }
 
+TEST_F(CommitmentsIssuedTest, CarryOversAreNoCommitmentsOfTheMonth)
+{
+    // The carry-overs were committed in November 2011, and one is cancelled
+    // in March: neither November nor March lists them.
+    db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, VINGRUPO, VINCODIGO, DATAE, VADEM, "
+                          "SUBEM, TPEM) VALUES (9, 5, 19, 200, 1, '001', '100', '2012-03-15', -30, 0, 'OR')"));
+    EXPECT_TRUE(lines(compute(11, false)).isEmpty());
+    EXPECT_EQ(totals(compute(3, false)), (QStringList{"600.25", "120", "480.25"}));
+}
+
 TEST_F(CommitmentsIssuedTest, LinkAndEntityFilters)
 {
     EXPECT_EQ(lines(compute(3, true, QStringLiteral("02 - CAMARA"))),
