@@ -100,15 +100,7 @@ void DemoExpensePlanner::planCarryOver(int entity, int index)
         const QDate paid = cal.addWorkingDays(liquidated, 6);
         const QDate returned = cal.addWorkingDays(paid, 5);
         addParcel(c, liquidated, amount, paid, false);
-        DemoCommitment& back = plan_.commitments[c];
-        plan_.payments[back.parcels.last().payment].cleared = returned;
-        DemoParcel refund;
-        refund.payment = pay(c, 2, returned, -amount);
-        plan_.payments[refund.payment].cleared = returned;
-        plan_.commitments[c].parcels.append(refund);
-        DemoParcel repaid;
-        repaid.payment = pay(c, 3, cal.addWorkingDays(returned, 2), amount);
-        plan_.commitments[c].parcels.append(repaid);
+        returnCheque(c, 1, returned, cal.addWorkingDays(returned, 2));
         return;
     }
     if (fate < 0.6) {

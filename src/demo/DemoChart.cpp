@@ -23,9 +23,14 @@ struct DemoAccount {
     bool synthetic() const { return balco.endsWith(QStringLiteral("00")); }
 };
 
-// System 1: budget revenue realised; 2: budget expense and its control;
-// 3: financial assets and liabilities with the budget forecast controls;
-// 4: permanent assets and the year's result.
+// System 1: budget revenue realised against the revenue collected; 2: budget
+// expense liquidated against the expense realised, and the execution of the
+// credits; 3: financial assets and liabilities, the budget forecast controls
+// and the financial balance; 4: permanent assets and the year's result.
+// Every journal entry balances within each system, and every analytic
+// account sits under a synthetic account of each of the levels 1, 2, 3 and
+// 4 (codes ending in 00000, 0000, 000 and 00), so that each level of the
+// trial balance adds up to the same totals.
 const QList<DemoAccount> kChart = {
     {QStringLiteral("100000"), QStringLiteral("SISTEMA ORÇAMENTÁRIO DA RECEITA"), u'C'},
     {QStringLiteral("110000"), QStringLiteral("RECEITA REALIZADA"), u'C'},
@@ -42,6 +47,10 @@ const QList<DemoAccount> kChart = {
     {QStringLiteral("111702"), QStringLiteral("CONTRIBUIÇÕES INTRA-ORÇAMENTÁRIAS"), u'C'},
     {QStringLiteral("111900"), QStringLiteral("DEDUÇÕES DA RECEITA"), u'D'},
     {QStringLiteral("111907"), QStringLiteral("DEDUÇÕES PARA FORMAÇÃO DO FUNDEB"), u'D'},
+    {QStringLiteral("120000"), QStringLiteral("EXECUÇÃO DA RECEITA"), u'D'},
+    {QStringLiteral("121000"), QStringLiteral("RECEITA ARRECADADA"), u'D'},
+    {QStringLiteral("121100"), QStringLiteral("ARRECADAÇÃO DA RECEITA ORÇAMENTÁRIA"), u'D'},
+    {QStringLiteral("121101"), QStringLiteral("RECEITA ORÇAMENTÁRIA ARRECADADA NO EXERCÍCIO"), u'D'},
     {QStringLiteral("200000"), QStringLiteral("SISTEMA ORÇAMENTÁRIO DA DESPESA"), u'D'},
     {QStringLiteral("220000"), QStringLiteral("DESPESA ORÇAMENTÁRIA"), u'D'},
     {QStringLiteral("221000"), QStringLiteral("DESPESA REALIZADA"), u'D'},
@@ -60,9 +69,10 @@ const QList<DemoAccount> kChart = {
     {QStringLiteral("222201"), QStringLiteral("CRÉDITO DISPONÍVEL"), u'C'},
     {QStringLiteral("222202"), QStringLiteral("CRÉDITO EMPENHADO A LIQUIDAR"), u'C'},
     {QStringLiteral("222203"), QStringLiteral("CRÉDITO EMPENHADO LIQUIDADO"), u'C'},
-    {QStringLiteral("240000"), QStringLiteral("EXECUÇÃO DE RESTOS A PAGAR"), u'C'},
-    {QStringLiteral("241100"), QStringLiteral("RESTOS A PAGAR CANCELADOS"), u'C'},
-    {QStringLiteral("241101"), QStringLiteral("CANCELAMENTO DE RESTOS A PAGAR"), u'C'},
+    {QStringLiteral("230000"), QStringLiteral("EXECUÇÃO DA DESPESA"), u'C'},
+    {QStringLiteral("231000"), QStringLiteral("DESPESA LIQUIDADA"), u'C'},
+    {QStringLiteral("231100"), QStringLiteral("LIQUIDAÇÃO DA DESPESA ORÇAMENTÁRIA"), u'C'},
+    {QStringLiteral("231101"), QStringLiteral("DESPESA ORÇAMENTÁRIA LIQUIDADA NO EXERCÍCIO"), u'C'},
     {QStringLiteral("300000"), QStringLiteral("SISTEMA FINANCEIRO"), u'D'},
     {QStringLiteral("310000"), QStringLiteral("ATIVO FINANCEIRO"), u'D'},
     {QStringLiteral("311000"), QStringLiteral("DISPONÍVEL"), u'D'},
@@ -101,12 +111,15 @@ const QList<DemoAccount> kChart = {
     {QStringLiteral("323701"), QStringLiteral("DUODÉCIMOS À CÂMARA MUNICIPAL"), u'C'},
     {QStringLiteral("323702"), QStringLiteral("DUODÉCIMOS RECEBIDOS DO EXECUTIVO"), u'C'},
     {QStringLiteral("350000"), QStringLiteral("PREVISÃO DA RECEITA"), u'D'},
+    {QStringLiteral("351000"), QStringLiteral("PREVISÃO INICIAL DA RECEITA"), u'D'},
     {QStringLiteral("351100"), QStringLiteral("RECEITA PREVISTA"), u'D'},
     {QStringLiteral("351101"), QStringLiteral("RECEITA ORÇAMENTÁRIA PREVISTA"), u'D'},
     {QStringLiteral("360000"), QStringLiteral("FIXAÇÃO DA DESPESA"), u'C'},
+    {QStringLiteral("361000"), QStringLiteral("FIXAÇÃO INICIAL DA DESPESA"), u'C'},
     {QStringLiteral("361100"), QStringLiteral("DESPESA FIXADA"), u'C'},
     {QStringLiteral("361101"), QStringLiteral("DESPESA ORÇAMENTÁRIA FIXADA"), u'C'},
     {QStringLiteral("390000"), QStringLiteral("SALDO FINANCEIRO"), u'C'},
+    {QStringLiteral("391000"), QStringLiteral("SALDO FINANCEIRO APURADO NO BALANÇO"), u'C'},
     {QStringLiteral("391100"), QStringLiteral("SALDO FINANCEIRO DO EXERCÍCIO"), u'C'},
     {QStringLiteral("391101"), QStringLiteral("SALDO FINANCEIRO APURADO"), u'C'},
     {QStringLiteral("400000"), QStringLiteral("SISTEMA PATRIMONIAL"), u'D'},
@@ -117,12 +130,15 @@ const QList<DemoAccount> kChart = {
     {QStringLiteral("411200"), QStringLiteral("BENS IMÓVEIS"), u'D'},
     {QStringLiteral("411201"), QStringLiteral("EDIFICAÇÕES E OBRAS"), u'D'},
     {QStringLiteral("450000"), QStringLiteral("VARIAÇÕES PATRIMONIAIS ATIVAS"), u'C'},
+    {QStringLiteral("451000"), QStringLiteral("MUTAÇÕES ATIVAS"), u'C'},
     {QStringLiteral("451100"), QStringLiteral("MUTAÇÕES PATRIMONIAIS ATIVAS"), u'C'},
     {QStringLiteral("451101"), QStringLiteral("INCORPORAÇÃO DE BENS E BAIXA DE OBRIGAÇÕES"), u'C'},
     {QStringLiteral("460000"), QStringLiteral("VARIAÇÕES PATRIMONIAIS PASSIVAS"), u'D'},
+    {QStringLiteral("461000"), QStringLiteral("MUTAÇÕES PASSIVAS"), u'D'},
     {QStringLiteral("461100"), QStringLiteral("MUTAÇÕES PATRIMONIAIS PASSIVAS"), u'D'},
     {QStringLiteral("461101"), QStringLiteral("BAIXA DE BENS E INCORPORAÇÃO DE OBRIGAÇÕES"), u'D'},
     {QStringLiteral("490000"), QStringLiteral("RESULTADO DO EXERCÍCIO"), u'C'},
+    {QStringLiteral("491000"), QStringLiteral("RESULTADO APURADO"), u'C'},
     {QStringLiteral("491100"), QStringLiteral("RESULTADO PATRIMONIAL"), u'C'},
     {QStringLiteral("491101"), QStringLiteral("RESULTADO PATRIMONIAL DO EXERCÍCIO"), u'C'},
 };
@@ -152,7 +168,8 @@ const FunctionText kFunctions[] = {
     {"323701", "Registra os repasses financeiros do Executivo ao Legislativo.",
      "Debitada pelos repasses mensais dos duodécimos."},
     {"391101", "Registra o saldo financeiro apurado no exercício.",
-     "Movimentada na abertura e no encerramento do exercício."},
+     "Creditada pelo saldo de abertura, pela receita orçamentária arrecadada e pelos restos a pagar cancelados; "
+     "debitada pelos restos a pagar inscritos e pela despesa orçamentária liquidada."},
 };
 
 const std::map<QString, const DemoAccount*>& chartIndex()

@@ -12,6 +12,7 @@ class DemoCalendar;
 namespace DemoAccounts {
 inline const QString kRevenueTributary = QStringLiteral("111101");
 inline const QString kRevenueDeductions = QStringLiteral("111907");
+inline const QString kRevenueCollected = QStringLiteral("121101");
 inline const QString kPersonnel = QStringLiteral("221101");
 inline const QString kDebtInterest = QStringLiteral("221102");
 inline const QString kOtherCurrent = QStringLiteral("221103");
@@ -22,7 +23,7 @@ inline const QString kAdditionalCredits = QStringLiteral("222102");
 inline const QString kAvailableCredit = QStringLiteral("222201");
 inline const QString kCommittedToLiquidate = QStringLiteral("222202");
 inline const QString kCommittedLiquidated = QStringLiteral("222203");
-inline const QString kCarryOversCancelled = QStringLiteral("241101");
+inline const QString kExpenseLiquidated = QStringLiteral("231101");
 inline const QString kCash = QStringLiteral("311101");
 inline const QString kBanksFree = QStringLiteral("311201");
 inline const QString kInvestmentAccounts = QStringLiteral("311401");

@@ -238,17 +238,24 @@ void DemoExpensePlanner::addParcel(int commitment, const QDate& liquidated, Cent
         || !((!chequeReturned_ && paid.month() >= 3) || ctx_.random.chance(0.01)))
         return;
     chequeReturned_ = true;
-    // The cheque came back: its payment is given back and made again.
     const QDate returned = cal.addWorkingDays(paid, ctx_.random.between(3, 8));
     const QDate again = cal.addWorkingDays(returned, ctx_.random.between(1, 3));
-    if (!cal.inYear(again))
-        return;
+    if (cal.inYear(again))
+        returnCheque(commitment, numsub, returned, again);
+}
+
+void DemoExpensePlanner::returnCheque(int commitment, int numsub, const QDate& returned, const QDate& again)
+{
+    const auto parcels = [this, commitment]() -> QList<DemoParcel>& { return plan_.commitments[commitment].parcels; };
+    const int payment = parcels().at(numsub - 1).payment;
+    const Cents amount = plan_.payments.at(payment).gross;
     plan_.payments[payment].cleared = returned;
-    DemoParcel refund;
+    parcels()[numsub - 1].annulledBy = numsub + 1;
+    DemoParcel refund{returned, -amount, 0, QString(), -1};
     refund.payment = pay(commitment, numsub + 1, returned, -amount);
     plan_.payments[refund.payment].cleared = returned;
     parcels().append(refund);
-    DemoParcel repaid;
+    DemoParcel repaid{again, amount, 0, QString(), -1};
     repaid.payment = pay(commitment, numsub + 2, again, amount);
     parcels().append(repaid);
 }

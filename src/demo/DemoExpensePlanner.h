@@ -41,6 +41,10 @@ private:
     // outside the year). Now and then the liquidation is annulled and done
     // again, or the cheque comes back and is paid anew.
     void addParcel(int commitment, const QDate& liquidated, Cents amount, const QDate& paid, bool mayGoWrong);
+    // The cheque of the parcel came back: the parcel's liquidation and
+    // payment are given back in a parcel of their own (which annuls it) and
+    // done again in the next, so that every parcel pays what it liquidates.
+    void returnCheque(int commitment, int numsub, const QDate& returned, const QDate& again);
     int pay(int commitment, int parcel, const QDate& date, Cents gross);
     QList<DemoRetention> retentions(const DemoCommitment& commitment, Cents gross);
     void setLicitation(DemoCommitment& commitment, const QString& modality, bool numbered);

@@ -121,8 +121,9 @@ private:
                                creditLine(annulment ? DemoAccounts::kAvailableCredit : DemoAccounts::kCommittedToLiquidate, amount)},
                               link(c));
         } else if (c.kind == Kind::CarryOver && c.isAnnulment()) {
+            // A carry-over cancelled gives its amount back to the financial balance.
             ctx_.journal.post(entity(c), c.date, DemoJournal::CarryOver, QStringLiteral("CANCELAMENTO DE RESTOS A PAGAR - ") + label(c),
-                              {debitLine(allocation(c).balco, amount), creditLine(DemoAccounts::kCarryOversCancelled, amount)},
+                              {debitLine(allocation(c).balco, amount), creditLine(DemoAccounts::kFinancialBalance, amount)},
                               link(c));
         }
     }
@@ -142,11 +143,16 @@ private:
         }
         if (c.kind != Kind::Budget)
             return;
+        // The credit committed becomes liquidated and the expense is realised
+        // (budget system); the debt to the creditor lowers the financial
+        // balance (financial system).
         const DemoAllocation& a = allocation(c);
-        QList<DemoJournalLine> lines{{DemoAccounts::kCommittedToLiquidate, value, 0},
-                                     {DemoAccounts::kCommittedLiquidated, 0, value},
-                                     {a.balco, value, 0},
-                                     {DemoAccounts::kSuppliersPayable, 0, value}};
+        QList<DemoJournalLine> lines{debitLine(DemoAccounts::kCommittedToLiquidate, value),
+                                     creditLine(DemoAccounts::kCommittedLiquidated, value),
+                                     debitLine(a.balco, value),
+                                     creditLine(DemoAccounts::kExpenseLiquidated, value),
+                                     debitLine(DemoAccounts::kFinancialBalance, value),
+                                     creditLine(DemoAccounts::kSuppliersPayable, value)};
         if (a.element == u"4.4.90.51" || a.element == u"4.4.90.52") {
             lines.append(debitLine(a.element == u"4.4.90.51" ? DemoAccounts::kRealEstate : DemoAccounts::kMovableAssets, value));
             lines.append(creditLine(DemoAccounts::kActiveMutations, value));
@@ -193,6 +199,9 @@ private:
                 cheque = ctx_.treasury().pay(p.account, p.date, net, history, order, p.cleared).number;
             else
                 ctx_.treasury().refund(p.account, p.date, -p.gross, history, order, p.cleared);
+            // A payment without cheque (in cash, or given back) has its order as document.
+            if (cheque.isEmpty())
+                cheque = QString::number(order);
             ctx_.tables.rateioPagamento.add(++split, order, 1, c.pkemp, c.nempg, p.parcel, entityCode, account.conta,
                                             cheque, p.date, money(net), money(withheld),
                                             p.gross < 0 ? QStringLiteral("S") : QStringLiteral("N"));
@@ -226,9 +235,18 @@ private:
                               {debitLine(account.balco, gross), creditLine(payable, gross)}, link(c));
             return;
         }
+        // What is withheld for an extra-budget account stays owed to it; what
+        // is withheld as budget revenue is revenue collected without money.
         QList<DemoJournalLine> lines{debitLine(payable, gross), creditLine(account.balco, gross - p.withheld())};
-        for (const DemoRetention& r : p.retentions)
-            lines.append(creditLine(ctx_.revenueLines.at(r.line).balco, r.amount));
+        for (const DemoRetention& r : p.retentions) {
+            const DemoRevenueLine& line = ctx_.revenueLines.at(r.line);
+            if (line.extra) {
+                lines.append(creditLine(line.balco, r.amount));
+                continue;
+            }
+            lines.append(creditLine(DemoAccounts::kFinancialBalance, r.amount));
+            lines += budgetRevenueLines(line.balco, r.amount);
+        }
         ctx_.journal.post(entity(c), p.date, event, what, lines, link(c));
     }
 

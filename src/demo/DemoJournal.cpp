@@ -6,14 +6,26 @@
 
 namespace kvbzu {
 
+QList<DemoJournalLine> budgetRevenueLines(const QString& revenueAccount, Cents amount)
+{
+    if (amount < 0)
+        return {debitLine(revenueAccount, -amount), creditLine(DemoAccounts::kRevenueCollected, -amount)};
+    return {debitLine(DemoAccounts::kRevenueCollected, amount), creditLine(revenueAccount, amount)};
+}
+
 void DemoJournal::post(int entity, const QDate& date, Event event, const QString& text,
                        const QList<DemoJournalLine>& lines, const DemoLink& link)
 {
-    Cents balance = 0;
+    std::map<QChar, Cents> balances; // accounting system -> debits less credits
     for (const DemoJournalLine& line : lines)
-        balance += line.debit - line.credit;
-    if (balance != 0)
-        throw Error(QStringLiteral("Lançamento desbalanceado no diário da demonstração: %1 (%2).").arg(text).arg(balance));
+        balances[line.balco.at(0)] += line.debit - line.credit;
+    for (const auto& [system, balance] : balances) {
+        if (balance != 0)
+            throw Error(QStringLiteral("Lançamento desbalanceado no sistema %1 do diário da demonstração: %2 (%3).")
+                            .arg(system)
+                            .arg(text)
+                            .arg(balance));
+    }
     const int entry = ++entryNumbers_[{date.month(), int(event)}];
     const QString history = text.left(250);
     int line = 0;
@@ -28,11 +40,10 @@ void DemoJournal::post(int entity, const QDate& date, Event event, const QString
     }
 }
 
-void DemoJournal::addDailyReceipt(int entity, const QDate& date, const QString& debitAccount,
-                                  const QString& creditAccount, Cents amount)
+void DemoJournal::addDailyReceipt(int entity, const QDate& date, const QList<DemoJournalLine>& lines)
 {
-    dailyReceipts_[{entity, date, debitAccount}] += amount;
-    dailyReceipts_[{entity, date, creditAccount}] -= amount;
+    for (const DemoJournalLine& line : lines)
+        dailyReceipts_[{entity, date, line.balco}] += line.debit - line.credit;
 }
 
 void DemoJournal::postDailyReceipts()

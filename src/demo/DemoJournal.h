@@ -24,7 +24,13 @@ struct DemoJournalLine {
 inline DemoJournalLine debitLine(const QString& balco, Cents amount) { return {balco, amount, 0}; }
 inline DemoJournalLine creditLine(const QString& balco, Cents amount) { return {balco, 0, amount}; }
 
-// The journal (CONDIA). Every movement of the demo posts a balanced entry:
+// The budget system's side of budget revenue collected: the revenue account
+// credited against the revenue collected; a deduction (a negative amount)
+// the other way round.
+QList<DemoJournalLine> budgetRevenueLines(const QString& revenueAccount, Cents amount);
+
+// The journal (CONDIA). Every movement of the demo posts an entry that
+// balances within each accounting system (the first digit of the account):
 // an event code IE, an entry number IMP counted per month and event, and one
 // row per account line. The day's budget receipts of an entity are posted as
 // one entry per day, as the accounting system does at the close of each day.
@@ -50,14 +56,14 @@ public:
 
     explicit DemoJournal(DemoTables& tables) : tables_(tables) {}
 
-    // Posts one entry; raises kvbzu::Error when its debits and credits differ.
+    // Posts one entry; raises kvbzu::Error when its debits and credits differ
+    // in any accounting system.
     void post(int entity, const QDate& date, Event event, const QString& text, const QList<DemoJournalLine>& lines,
               const DemoLink& link = {});
 
-    // Adds a receipt to the entity's entry of the day: the money in `debitAccount`,
-    // the revenue in `creditAccount` (a negative amount reverses the sides).
-    void addDailyReceipt(int entity, const QDate& date, const QString& debitAccount, const QString& creditAccount,
-                         Cents amount);
+    // Adds the lines of a receipt to the entity's entry of the day, where each
+    // account keeps only its net amount.
+    void addDailyReceipt(int entity, const QDate& date, const QList<DemoJournalLine>& lines);
     // Posts the day entries of the receipts.
     void postDailyReceipts();
 

@@ -319,10 +319,15 @@ void postDemoReceipts(DemoContext& ctx, QList<DemoReceipt> receipts)
                              {debitLine(account.balco, r.amount), creditLine(line.balco, r.amount)}, line.link);
             continue;
         }
-        ctx.journal.addDailyReceipt(line.entity, r.date, account.balco, line.balco, r.amount);
+        // The money raises the financial balance; the revenue is realised
+        // against the revenue collected, less what the transfer's deduction takes.
+        const Cents deposited = r.amount - r.deduction;
+        QList<DemoJournalLine> lines{debitLine(account.balco, deposited),
+                                     creditLine(DemoAccounts::kFinancialBalance, deposited)};
+        lines += budgetRevenueLines(line.balco, r.amount);
         if (r.deductionLine >= 0)
-            ctx.journal.addDailyReceipt(line.entity, r.date, account.balco,
-                                        ctx.revenueLines.at(r.deductionLine).balco, -r.deduction);
+            lines += budgetRevenueLines(ctx.revenueLines.at(r.deductionLine).balco, -r.deduction);
+        ctx.journal.addDailyReceipt(line.entity, r.date, lines);
     }
     ctx.journal.postDailyReceipts();
 }

@@ -268,9 +268,11 @@ TEST_F(DemoInstallationTest, PaymentsAreApportionedOneChequePerOrderAndTheBooksB
                   "INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND B.VINCODIGO = G.VINCODIGO "
                   "WHERE B.VADEM > 0 AND A.CHEQN <> 'DESCONTO' GROUP BY 1, 2, 3, 4, 5, 6 HAVING COUNT(*) > 1)")),
               0);
-    // Every journal entry balances, and every account's balance stays above zero all year.
-    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM (SELECT EXTRACT(MONTH FROM DATAE) AS MES, IE, IMP FROM CONDIA "
-                                      "GROUP BY 1, 2, 3 HAVING SUM(DEBIT) <> SUM(CREDI))")),
+    // Every journal entry balances within each accounting system, and every
+    // account's balance stays above zero all year.
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM (SELECT EXTRACT(MONTH FROM DATAE) AS MES, IE, IMP, "
+                                      "SUBSTRING(BALCO FROM 1 FOR 1) AS SISTEMA FROM CONDIA "
+                                      "GROUP BY 1, 2, 3, 4 HAVING SUM(DEBIT) <> SUM(CREDI))")),
               0);
     EXPECT_EQ(db.count(QStringLiteral(
                   "SELECT COUNT(*) FROM (SELECT CONTA, SUM(CREDI - DEBIT) OVER (PARTITION BY CONTA ORDER BY DTLAN) AS SALDO "
@@ -282,6 +284,23 @@ TEST_F(DemoInstallationTest, PaymentsAreApportionedOneChequePerOrderAndTheBooksB
               0);
     EXPECT_GT(db.count(QStringLiteral("SELECT COUNT(*) FROM CALCULA_APAGAR('01.01.2012')")), 0);
     EXPECT_GT(db.count(QStringLiteral("SELECT COUNT(*) FROM CONCILIA('31.12.2012') WHERE GRUPO IN (1, 2)")), 0);
+}
+
+TEST_F(DemoInstallationTest, NoParcelPaysMoreThanItLiquidatesNorACommitmentLiquidatesMoreThanItKeeps)
+{
+    const DemoDatabase db(summary_.databasePath);
+    EXPECT_EQ(db.count(QStringLiteral(
+                  "SELECT COUNT(*) FROM (SELECT P.PKEMP, P.NUMSUB, SUM(P.VAPAG) AS PAGO FROM VIEWVAPAG P GROUP BY 1, 2) P "
+                  "WHERE P.PAGO > COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L "
+                  "WHERE L.PKEMP = P.PKEMP AND L.NUMSUB = P.NUMSUB), 0)")),
+              0);
+    EXPECT_EQ(db.count(QStringLiteral(
+                  "SELECT COUNT(*) FROM DESPES D WHERE D.VADEM > 0 "
+                  "AND COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = D.PKEMP), 0) "
+                  "> D.VADEM + COALESCE((SELECT SUM(A.VADEM) FROM DESPES A WHERE A.PKEMPA = D.PKEMP), 0)")),
+              0);
+    // The bank clears a movement on its day or later.
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM ORDCAI WHERE DTCONCILIA < DTLAN")), 0);
 }
 
 TEST_F(DemoInstallationTest, RegistersCoverEveryUnitAndEveryMonth)
