@@ -46,8 +46,6 @@ QVariant DemoTreasury::clearing(const QDate& date) const
 
 QDate DemoTreasury::usualClearing(const QDate& date)
 {
-    if (random_.chance(0.01))
-        return {};
     static const int delays[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 8};
     return calendar_.addWorkingDays(date, delays[random_.between(0, 11)]);
 }

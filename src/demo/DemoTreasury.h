@@ -17,8 +17,9 @@ class DemoTables;
 
 // The movements of the bank and cash accounts (ORDCAI, CHEQORD) and the
 // accounts themselves (DESCON). Money comes in by deposits and goes out by
-// cheques; the bank clears each movement some days later (DTCONCILIA), and
-// what it has not cleared at a month's end is that month's reconciliation.
+// cheques; the bank clears each movement some days later (DTCONCILIA), within
+// the next month at the latest, and what it has not cleared at a month's end
+// is that month's reconciliation.
 // At the close the treasurer's transfers between the accounts of an entity
 // are added wherever an account would otherwise have run dry, and every
 // account is written with its year's totals.
