@@ -91,8 +91,13 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
 
     for (const StageRow& row : readRows(scope, kPaymentsStatement)) {
         const int pkemp = commitmentOf.value(row.pkemp, row.pkemp);
-        if (index.contains(pkemp))
-            parcel(pkemp, row.numsub).paid += row.amount;
+        if (!index.contains(pkemp))
+            continue;
+        // A parcel that annuls another gives back its payment with its
+        // liquidation (a cheque returned): both count for the annulled parcel.
+        const int numsub = row.amount.tenThousandths() < 0 ? annulledBy.value({row.pkemp, row.numsub}, row.numsub)
+                                                            : row.numsub;
+        parcel(pkemp, numsub).paid += row.amount;
     }
 
     for (auto it = parcels.cbegin(); it != parcels.cend(); ++it)
