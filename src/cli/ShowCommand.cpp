@@ -33,7 +33,8 @@ std::optional<int> positiveNumber(const QString& text)
 
 QJsonObject fieldJson(const FieldValue& v)
 {
-    return QJsonObject{{QStringLiteral("number"), v.number}, {QStringLiteral("name"), v.name},
+    return QJsonObject{{QStringLiteral("number"), v.number}, {QStringLiteral("key"), v.key},
+                       {QStringLiteral("name"), v.name},
                        {QStringLiteral("first"), v.first},   {QStringLiteral("last"), v.last},
                        {QStringLiteral("width"), v.width()}, {QStringLiteral("content"), v.content},
                        {QStringLiteral("problem"), v.problem}};
@@ -137,8 +138,8 @@ int runShowCommand(const QStringList& arguments)
                        "registro, quando há) e um campo por linha: marca (\"!\" quando fora do formato),\n"
                        "número, posições, (tamanho), nome = [conteúdo] e, quando marcado, -> o problema.\n"
                        "Com --json: um objeto com file, number, nameEnding, layoutWidth, records,\n"
-                       "markedRecords e lines (line, width, problem, fields: number, name, first, last,\n"
-                       "width, content, problem).\n"
+                       "markedRecords e lines (line, width, problem, fields: number, key, name, first,\n"
+                       "last, width, content, problem); key é a chave fixa do campo, name o seu nome.\n"
                        "\n"
                        "Código de saída: 0 nada marcado; 1 há campo ou registro marcado; 2 arquivo que não\n"
                        "pode ser lido, de nome desconhecido ou sem a linha ou posição pedida; 64 uso incorreto."));

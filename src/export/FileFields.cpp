@@ -1,8 +1,10 @@
 #include "export/FileFields.h"
 
+#include "export/FieldRule.h"
 #include "export/files/ExportFileLayouts.h"
 #include "util/Error.h"
 #include "util/Windows1252.h"
+#include "util/funcoes_kvb.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,27 +13,48 @@ namespace kvbzu {
 
 namespace {
 
-std::vector<FieldRule> rulesOf(const RecordLayout& layout)
+// The name in lower-case ASCII words joined by "_" ("Número do Empenho"
+// gives "numero_do_empenho").
+QString machineName(const QString& name)
 {
-    std::vector<FieldRule> rules;
-    for (std::size_t i = 0; i < layout.fields().size(); ++i)
-        rules.push_back(fieldRule(layout, i));
-    return rules;
+    QString key;
+    for (const QChar c : RemoveAcentos(name).toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            key += c;
+        else if (!key.isEmpty() && !key.endsWith(u'_'))
+            key += u'_';
+    }
+    while (key.endsWith(u'_'))
+        key.chop(1);
+    return key;
 }
 
-QList<FieldValue> split(const RecordLayout& layout, const std::vector<FieldRule>& rules, const QString& record)
+QStringList machineKeys(const RecordLayout& layout)
+{
+    QStringList names;
+    for (const FieldLayout& f : layout.fields())
+        names.append(machineName(QString::fromUtf8(f.name)));
+    QStringList keys;
+    for (std::size_t i = 0; i < layout.fields().size(); ++i) {
+        const QString& name = names.at(qsizetype(i));
+        keys.append(names.count(name) > 1 ? name + u'_' + QString::number(layout.fields()[i].number) : name);
+    }
+    return keys;
+}
+
+QList<FieldValue> split(const RecordLayout& layout, const QStringList& keys, const QString& record)
 {
     QList<FieldValue> values;
-    const auto& fields = layout.fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const FieldLayout& f = fields[i];
-        FieldValue v{f.number, QString::fromUtf8(f.content), f.first, f.last, record.mid(f.first - 1, f.width()), {}};
+    for (std::size_t i = 0; i < layout.fields().size(); ++i) {
+        const FieldLayout& f = layout.fields()[i];
+        FieldValue v{f.number, QString::fromUtf8(f.name), keys.at(qsizetype(i)), f.first, f.last,
+                     record.mid(f.first - 1, f.width()), {}};
         if (record.size() < f.first)
             v.problem = QStringLiteral("campo ausente: o registro acaba antes dele");
         else if (record.size() < f.last)
             v.problem = QStringLiteral("campo incompleto: o registro acaba na posição %1").arg(record.size());
         else
-            v.problem = rules[i].problem(v.content);
+            v.problem = fieldProblem(f, v.content);
         values.append(v);
     }
     return values;
@@ -41,11 +64,11 @@ QList<FieldValue> split(const RecordLayout& layout, const std::vector<FieldRule>
 
 QList<FieldValue> splitRecord(const RecordLayout& layout, const QString& record)
 {
-    return split(layout, rulesOf(layout), record);
+    return split(layout, machineKeys(layout), record);
 }
 
 FileFields::FileFields(const ExportFileInfo& file, const QByteArray& bytes)
-    : file_(&file), layout_(&exportFileLayout(file.number)), rules_(rulesOf(*layout_))
+    : file_(&file), layout_(&exportFileLayout(file.number)), keys_(machineKeys(*layout_))
 {
     // File 1 is one record without a line break; every other record ends
     // with CR LF.
@@ -71,7 +94,7 @@ FileFields::FileFields(const ExportFileInfo& file, const QByteArray& bytes)
                                  .arg(record.text.size())
                                  .arg(layout_->width()));
         record.problem = problems.join(QStringLiteral("; "));
-        for (const FieldValue& v : split(*layout_, rules_, record.text))
+        for (const FieldValue& v : split(*layout_, keys_, record.text))
             record.markedFields += v.isMarked() ? 1 : 0;
         records_.append(record);
         start = end + 1;
@@ -97,7 +120,7 @@ FileFields FileFields::read(const QString& path)
 
 QList<FieldValue> FileFields::fields(int record) const
 {
-    return split(*layout_, rules_, records_.at(record).text);
+    return split(*layout_, keys_, records_.at(record).text);
 }
 
 int FileFields::markedRecords() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "export/ExportFiles.h"
-#include "export/FieldRule.h"
 #include "export/RecordLayout.h"
 
 #include <QByteArray>
@@ -16,7 +15,10 @@ namespace kvbzu {
 // the record holds there and, when that breaks the field's format, why.
 struct FieldValue {
     int number = 0;
-    QString name; // the content column of the layout table
+    QString name; // as the court's layout calls the field
+    QString key;  // a stable machine key: the name in lower-case ASCII words
+                  // joined by "_", with "_" and the field's number after it
+                  // when the layout has another field of the same name
     int first = 0;
     int last = 0;
     QString content;
@@ -81,7 +83,7 @@ public:
 private:
     const ExportFileInfo* file_;
     const RecordLayout* layout_;
-    std::vector<FieldRule> rules_;
+    QStringList keys_; // the machine key of each field
     QList<FileRecord> records_;
 };
 

@@ -5,6 +5,66 @@
 
 namespace kvbzu {
 
+namespace {
+
+QString fault(const FieldLayout& field, const QString& what)
+{
+    return QStringLiteral("Campo %1 (%2, posições %3-%4): %5")
+        .arg(field.number)
+        .arg(QString::fromUtf8(field.name))
+        .arg(field.first)
+        .arg(field.last)
+        .arg(what);
+}
+
+template <typename T>
+const T& valueOf(const FieldLayout& field, const FieldInput& input, const char* expected)
+{
+    if (const T* value = std::get_if<T>(&input.value))
+        return *value;
+    throw Error(fault(field, QStringLiteral("o leiaute espera %1").arg(QString::fromUtf8(expected))));
+}
+
+// An amount wider than its field would lose its leading digits: refused.
+QString amountField(const FieldLayout& field, const QString& text)
+{
+    if (text.size() > field.width())
+        throw Error(fault(field, QStringLiteral("o valor %1 não cabe no campo").arg(text)));
+    return text;
+}
+
+// The field's text: the field operation of its kind, then the width. Text,
+// codes and numbers are cut to their width as the court's layout writes
+// them; amounts, dates and fixed texts never are.
+QString fieldText(const FieldLayout& field, const FieldInput& input)
+{
+    const int width = field.width();
+    switch (field.kind) {
+    case FieldKind::Text:
+    case FieldKind::Code:
+        return CampoTexto(width, valueOf<QString>(field, input, "um texto"));
+    case FieldKind::Digits:
+        return CampoTexto(width, CampoNumerico(valueOf<QString>(field, input, "um número"), width));
+    case FieldKind::Amount:
+        return amountField(field, CampoNumerico(FormataValor(valueOf<Money>(field, input, "uma quantia"), 2), width));
+    case FieldKind::SignedAmount:
+        return amountField(field,
+                           CampoNumericoSinal(FormataValor(valueOf<Money>(field, input, "uma quantia"), 2), width));
+    case FieldKind::Date:
+        return FormataData(valueOf<QDate>(field, input, "uma data"));
+    case FieldKind::Fixed: {
+        const QString fixed = CampoTexto(width, QString::fromUtf8(field.fixed));
+        const QString given = valueOf<QString>(field, input, "o texto fixo");
+        if (CampoTexto(width, given) != fixed || given.size() > width)
+            throw Error(fault(field, QStringLiteral("\"%1\" no lugar do texto fixo \"%2\"").arg(given, fixed)));
+        return fixed;
+    }
+    }
+    return {};
+}
+
+} // namespace
+
 RecordLayout::RecordLayout(std::initializer_list<FieldLayout> fields) : fields_(fields) {}
 
 int RecordLayout::width() const
@@ -23,16 +83,16 @@ bool RecordLayout::isContiguous() const
     return true;
 }
 
-QString RecordLayout::record(const QStringList& values) const
+QString RecordLayout::record(const std::vector<FieldInput>& values) const
 {
-    if (static_cast<std::size_t>(values.size()) != fields_.size())
+    if (values.size() != fields_.size())
         throw Error(QStringLiteral("Registro com %1 campos onde o leiaute tem %2.")
                         .arg(values.size())
                         .arg(fields_.size()));
     QString text;
     text.reserve(width());
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        text += CampoTexto(fields_[i].width(), values.at(static_cast<qsizetype>(i)));
+        text += fieldText(fields_[i], values[i]);
     return text;
 }
 

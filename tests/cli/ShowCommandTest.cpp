@@ -43,15 +43,15 @@ TEST_F(ShowCommandTest, PrintsEveryFieldByNameAndMarksTheBadOnes)
     ASSERT_EQ(lines.size(), 1 + 2 * 6);
     EXPECT_EQ(lines.at(0), QStringLiteral("40. 201001032011Gestor.txt: 2 registros, 1 com marcas (leiaute de 32 posições)"));
     EXPECT_EQ(lines.at(1), QStringLiteral("Linha 1"));
-    EXPECT_EQ(lines.at(3), QStringLiteral("    2      7-17  (11) agent's CPF = [12345678901]"));
-    EXPECT_EQ(lines.at(10), QStringLiteral("!   3     18-25   (8) DTINI = [31022011] -> data inválida: o formato é ddmmaaaa"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("    2      7-17  (11) CPF do Gestor = [12345678901]"));
+    EXPECT_EQ(lines.at(10), QStringLiteral("!   3     18-25   (8) Data de Início = [31022011] -> data inválida: o formato é ddmmaaaa"));
 
     const test::CliResult first = show({path, QStringLiteral("--line"), QStringLiteral("1")});
     EXPECT_EQ(first.exitCode, 0);
     const test::CliResult cpf = show({path, "--line", "2", "--position", "10"});
     EXPECT_EQ(cpf.exitCode, 1);
     EXPECT_TRUE(cpf.out.endsWith(
-        QStringLiteral("Linha 2\n!   2      7-17  (11) agent's CPF = [12345X78901] -> campo numérico com caracteres "
+        QStringLiteral("Linha 2\n!   2      7-17  (11) CPF do Gestor = [12345X78901] -> campo numérico com caracteres "
                        "que não são algarismos\n")))
         << cpf.out.toStdString();
 }
@@ -67,7 +67,8 @@ TEST_F(ShowCommandTest, JsonHoldsEveryField)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.at(0)["line"].toInt(), 2);
     const QJsonObject date = lines.at(0)["fields"].toArray().at(2).toObject();
-    EXPECT_EQ(date.value("name").toString(), QStringLiteral("DTINI"));
+    EXPECT_EQ(date.value("key").toString(), QStringLiteral("data_de_inicio"));
+    EXPECT_EQ(date.value("name").toString(), QStringLiteral("Data de Início"));
     EXPECT_EQ(date.value("first").toInt(), 18);
     EXPECT_EQ(date.value("width").toInt(), 8);
     EXPECT_EQ(date.value("content").toString(), QStringLiteral("31022011"));

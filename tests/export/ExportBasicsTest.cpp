@@ -98,23 +98,41 @@ TEST(ExportBasicsTest, StatusRowsAndSizes)
     EXPECT_EQ(FileStatus::legend(FileStatus::kNothing), QStringLiteral("Nenhuma Informação Encontrada"));
 }
 
-TEST(ExportBasicsTest, RecordLayoutCutsAndPadsEveryField)
+// Each kind of field written through its own operation; what does not suit
+// a field is refused, not cut.
+TEST(ExportBasicsTest, RecordLayoutWritesEachFieldByItsKind)
 {
     const RecordLayout layout{
-        {1, 1, 6, "\"000000\"", "as is"},
-        {2, 7, 10, "PROGRAMA", "CampoNumerico(4)"},
-        {3, 11, 15, "NOME", "CampoTexto(5)"},
-        {4, 16, 21, "\"000000\"", "as is"},
+        fixedField(1, 1, 6, "000000", "Reservado"),
+        {2, 7, 10, FieldKind::Digits, "Código do Programa"},
+        {3, 11, 15, FieldKind::Text, "Nome do Programa"},
+        {4, 16, 23, FieldKind::Date, "Data"},
+        {5, 24, 31, FieldKind::Amount, "Valor"},
+        {6, 32, 39, FieldKind::SignedAmount, "Valor com Sinal"},
+        {7, 40, 42, FieldKind::Code, "Código"},
     };
     EXPECT_TRUE(layout.isContiguous());
-    EXPECT_EQ(layout.width(), 21);
-    const QString record = layout.record({QStringLiteral("000000"), QStringLiteral("123456"), QStringLiteral("AB"),
-                                          QStringLiteral("000000")});
-    EXPECT_EQ(record, QStringLiteral("0000001234AB   000000"));
-    EXPECT_EQ(layout.split(record)[2], QStringLiteral("AB   "));
+    EXPECT_EQ(layout.width(), 42);
+    const Money amount = Money::fromText(QStringLiteral("-12.345"));
+    const QString record = layout.record({QStringLiteral("000000"), QStringLiteral("1.2"), QStringLiteral("ABCDEFG"),
+                                          QDate(2011, 3, 5), amount, amount, QStringLiteral("12")});
+    EXPECT_EQ(record, QStringLiteral("0000000012ABCDE0503201100012,35-0012,3512 "));
+    EXPECT_EQ(layout.split(record)[2], QStringLiteral("ABCDE"));
     EXPECT_THROW(layout.record({QStringLiteral("000000")}), Error);
 
-    const RecordLayout gap{{1, 1, 6, "", ""}, {2, 8, 9, "", ""}};
+    const auto refused = [&](int index, const FieldInput& value) {
+        std::vector<FieldInput> values{QStringLiteral("000000"), QStringLiteral("1"), QStringLiteral("A"),
+                                       QDate(2011, 3, 5), amount, amount, QStringLiteral("1")};
+        values[std::size_t(index)] = value;
+        EXPECT_THROW(layout.record(values), Error) << index;
+    };
+    refused(0, QStringLiteral("000001"));                        // another fixed text
+    refused(3, QStringLiteral("05032011"));                      // a text where a date belongs
+    refused(4, QStringLiteral("12,35"));                         // a text where an amount belongs
+    refused(4, Money::fromText(QStringLiteral("123456.78")));    // an amount too wide for its field
+    refused(5, Money::fromText(QStringLiteral("-12345.67")));
+
+    const RecordLayout gap{{1, 1, 6, FieldKind::Text, "A"}, {2, 8, 9, FieldKind::Text, "B"}};
     EXPECT_FALSE(gap.isContiguous());
 }
 

@@ -1,6 +1,7 @@
 #include "export/DemoRun.h"
 #include "export/ExportFiles.h"
 #include "export/FileFields.h"
+#include "export/RecordFieldsModel.h"
 #include "export/files/ExportFileLayouts.h"
 #include "util/Error.h"
 
@@ -62,15 +63,17 @@ TEST(FileFieldsTest, EveryFileHasItsOwnWritersLayout)
     for (int n = 1; n <= kExportFileCount; ++n) {
         const RecordLayout& layout = exportFileLayout(n);
         EXPECT_TRUE(layout.isContiguous()) << n;
-        // No field of any layout is left without a rule that reads it: a
-        // Fixed field names its text.
-        for (std::size_t i = 0; i < layout.fields().size(); ++i) {
-            const FieldRule rule = fieldRule(layout, i);
-            EXPECT_TRUE(rule.format != FieldFormat::Fixed || !rule.fixed.isEmpty()) << n << " " << i;
+        // Every field has its name; a date is always eight positions.
+        for (const FieldLayout& f : layout.fields()) {
+            EXPECT_GT(qstrlen(f.name), 1u) << n << " " << f.number;
+            EXPECT_TRUE(f.kind != FieldKind::Date || f.width() == 8) << n << " " << f.number;
         }
     }
     EXPECT_EQ(&exportFileLayout(9), &exportFileLayout(10));
-    EXPECT_EQ(&exportFileLayout(33), &exportFileLayout(37));
+    EXPECT_EQ(&exportFileLayout(33), &exportFileLayout(35));
+    // File 37 keeps the sign of its amount; the other reversal files drop it.
+    EXPECT_EQ(exportFileLayout(37).fields().at(6).kind, FieldKind::SignedAmount);
+    EXPECT_EQ(exportFileLayout(33).fields().at(6).kind, FieldKind::Amount);
     EXPECT_THROW(exportFileLayout(42), Error);
 }
 
@@ -123,7 +126,11 @@ TEST(FileFieldsTest, SplitNamesEachFieldByItsLayoutRow)
     ASSERT_EQ(fields.size(), static_cast<qsizetype>(exportFileLayout(14).fields().size()));
     const FieldValue& nempg = fields.at(15);
     EXPECT_EQ(nempg.number, 16);
-    EXPECT_EQ(nempg.name, QStringLiteral("NEMPG"));
+    EXPECT_EQ(nempg.name, QStringLiteral("Número do Empenho"));
+    EXPECT_EQ(nempg.key, QStringLiteral("numero_do_empenho"));
+    // Names the layout gives twice get their field's number in the key.
+    EXPECT_EQ(fields.at(0).key, QStringLiteral("reservado_1"));
+    EXPECT_EQ(fields.at(25).key, QStringLiteral("reservado_26"));
     EXPECT_EQ(nempg.first, 55);
     EXPECT_EQ(nempg.last, 61);
     EXPECT_EQ(nempg.width(), 7);
@@ -232,7 +239,7 @@ TEST(FileFieldsTest, FilesOfADemoRunReadBackUnmarked)
             const FileRecord& record = file.records().at(r);
             EXPECT_EQ(record.problem, QString()) << name.toStdString() << ":" << record.line;
             for (const FieldValue& v : file.fields(r)) {
-                const bool agentRg = file.file().number == 38 && v.name == u"RG";
+                const bool agentRg = file.file().number == 38 && v.name == u"RG do Agente Político";
                 if (!agentRg)
                     EXPECT_FALSE(v.isMarked()) << name.toStdString() << ":" << record.line << " field " << v.number
                                                << " [" << v.content.toStdString() << "] " << v.problem.toStdString();
@@ -240,6 +247,24 @@ TEST(FileFieldsTest, FilesOfADemoRunReadBackUnmarked)
         }
     }
     EXPECT_GE(filesWithRecords, 30);
+}
+
+// The field viewer names every field of a written record of each of the 41
+// files by its layout table, in the court's words.
+TEST(FileFieldsTest, TheViewerNamesEveryFieldOfEveryFile)
+{
+    for (int n = 1; n <= kExportFileCount; ++n) {
+        const RecordLayout& layout = exportFileLayout(n);
+        const FileFields file(exportFile(n), recordOf(n, {}).toLatin1() + (n == 1 ? "" : "\r\n"));
+        RecordFieldsModel model;
+        model.setFields(file.fields(0));
+        ASSERT_EQ(model.rowCount(), static_cast<int>(layout.fields().size())) << n;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString shown = model.index(row, RecordFieldsModel::Campo).data().toString();
+            EXPECT_EQ(shown, QString::fromUtf8(layout.fields()[std::size_t(row)].name)) << n << " " << row;
+            EXPECT_FALSE(shown.isEmpty()) << n << " " << row;
+        }
+    }
 }
 
 } // namespace

@@ -21,12 +21,12 @@ using Kind = RecordChange::Kind;
 
 // Fields 1-3 the key (two fields), 4-6 a value.
 const RecordLayout kTwoKeys{
-    {1, 1, 2, "A", "as is", kKey},
-    {2, 3, 3, "B", "as is", kKey},
-    {3, 4, 6, "VALOR", "as is"},
+    {1, 1, 2, FieldKind::Text, "A", kKey},
+    {2, 3, 3, FieldKind::Text, "B", kKey},
+    {3, 4, 6, FieldKind::Text, "Valor"},
 };
 const RecordLayout kNoKey{
-    {1, 1, 3, "VALOR", "as is"},
+    {1, 1, 3, FieldKind::Text, "Valor"},
 };
 
 QByteArray lines(std::initializer_list<const char*> records)

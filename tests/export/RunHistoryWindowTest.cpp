@@ -87,7 +87,7 @@ TEST_F(RunHistoryWindowTest, TwoRunsOfAMonthSelectedAreComparedAndOpenTheirRecor
     auto* recordList = records.findChild<QTreeWidget*>(QStringLiteral("lstRegistros"));
     ASSERT_EQ(recordList->topLevelItemCount(), 1);
     ASSERT_EQ(recordList->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(recordList->topLevelItem(0)->child(0)->text(2), QStringLiteral("2 CAMPO_01 (7-12)"));
+    EXPECT_EQ(recordList->topLevelItem(0)->child(0)->text(2), QStringLiteral("2 Dado Estatístico 01 (7-12)"));
     recordList->setCurrentItem(recordList->topLevelItem(0)->child(0));
     records.findChild<QPushButton*>(QStringLiteral("btnVerCampos"))->click();
     EXPECT_EQ(linesViewed, (QList<int>{1}));

@@ -62,7 +62,7 @@ TEST_F(TFrmVerCamposTest, ListsRecordsAndTheFieldsOfTheSelectedOne)
 
     // The first record is shown at once, field by field.
     ASSERT_EQ(fields()->model()->rowCount(), 5);
-    EXPECT_EQ(cell(fields(), 1, 1), QStringLiteral("agent's CPF"));
+    EXPECT_EQ(cell(fields(), 1, 1), QStringLiteral("CPF do Gestor"));
     EXPECT_EQ(cell(fields(), 1, 2), QStringLiteral("7-17"));
     EXPECT_EQ(cell(fields(), 1, 3), QStringLiteral("11"));
     EXPECT_EQ(cell(fields(), 1, 4), QStringLiteral("12345678901"));

@@ -14,11 +14,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "PROJATIV", "CampoNumerico(4)", kKey},
-    {3, 11, 80, "NOME", "LimpaTexto, CampoTexto(70)"},
-    {4, 81, 81, "action type", "as is"},
-    {5, 82, 87, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Código do Projeto/Atividade", kKey}, // PROJATIV
+    {3, 11, 80, FieldKind::Text, "Nome do Projeto/Atividade"}, // NOME: LimpaTexto, CampoTexto(70)
+    {4, 81, 81, FieldKind::Text, "Tipo da Ação"}, // action type
+    fixedField(5, 82, 87, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("ACAO");
@@ -51,7 +51,7 @@ public:
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(projativ, 4),
+                projativ,
                 LimpaTexto(nome),
                 actionType(q.value(2).toString()),
                 QStringLiteral("000000"),

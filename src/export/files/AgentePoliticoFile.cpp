@@ -15,16 +15,16 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 17, "CPF", "CampoNumerico(11)", kKey},
-    {3, 18, 28, "RG", "CampoNumerico(11)"},
-    {4, 29, 38, "ORGAO", "LimpaTexto"},
-    {5, 39, 98, "NOME", "LimpaTexto"},
-    {6, 99, 158, "MUNICIPIO", "LimpaTexto"},
-    {7, 159, 160, "UF", "LimpaTexto"},
-    {8, 161, 210, "EMAIL", "LimpaTexto"},
-    {9, 211, 211, "TIPO", "as text"},
-    {10, 212, 217, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 17, FieldKind::Digits, "CPF do Agente Político", kKey}, // CPF
+    {3, 18, 28, FieldKind::Digits, "RG do Agente Político"}, // RG
+    {4, 29, 38, FieldKind::Text, "Órgão Emissor do RG"}, // ORGAO: LimpaTexto
+    {5, 39, 98, FieldKind::Text, "Nome do Agente Político"}, // NOME: LimpaTexto
+    {6, 99, 158, FieldKind::Text, "Município"}, // MUNICIPIO: LimpaTexto
+    {7, 159, 160, FieldKind::Text, "UF"}, // UF: LimpaTexto
+    {8, 161, 210, FieldKind::Text, "E-mail"}, // EMAIL: LimpaTexto
+    {9, 211, 211, FieldKind::Text, "Tipo do Agente Político"}, // TIPO
+    fixedField(10, 212, 217, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("AGENTE POLITICO");
@@ -59,8 +59,8 @@ public:
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(cpf, 11),
-                CampoNumerico(rg, 11),
+                cpf,
+                rg,
                 LimpaTexto(orgao),
                 LimpaTexto(q.value(4).toString()),
                 LimpaTexto(q.value(5).toString()),

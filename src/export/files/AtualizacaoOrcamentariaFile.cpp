@@ -15,22 +15,22 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 17, "FUNCAO", "CampoNumerico(2)", kKey},
-    {5, 18, 20, "SUBFUNCAO", "CampoNumerico(3)", kKey},
-    {6, 21, 24, "PROGRAMA", "CampoNumerico(4)", kKey},
-    {7, 25, 28, "PROJATIV", "CampoNumerico(4)", kKey},
-    {8, 29, 34, "\"000000\"", "as is"},
-    {9, 35, 42, "DECRETO zero-filled to 4, followed by the year", "CampoNumerico(4), year appended, CampoTexto(8)", kKey},
-    {10, 43, 44, "change type", "CampoNumerico(2)", kKey},
-    {11, 45, 45, "CATEGORIA", "CampoNumerico(1)", kKey},
-    {12, 46, 46, "GRUPO", "CampoNumerico(1)", kKey},
-    {13, 47, 48, "MODALIDADE", "CampoNumerico(2)", kKey},
-    {14, 49, 50, "ELEMENTO", "CampoNumerico(2)", kKey},
-    {15, 51, 66, "VALOR, without sign", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {16, 67, 72, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício"}, // year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 17, FieldKind::Digits, "Código da Função", kKey}, // FUNCAO
+    {5, 18, 20, FieldKind::Digits, "Código da Subfunção", kKey}, // SUBFUNCAO
+    {6, 21, 24, FieldKind::Digits, "Código do Programa", kKey}, // PROGRAMA
+    {7, 25, 28, FieldKind::Digits, "Código do Projeto/Atividade", kKey}, // PROJATIV
+    fixedField(8, 29, 34, "000000", "Reservado"),
+    {9, 35, 42, FieldKind::Code, "Número do Decreto", kKey}, // DECRETO zero-filled to 4, followed by the year: CampoNumerico(4), year appended, CampoTexto(8)
+    {10, 43, 44, FieldKind::Digits, "Tipo de Alteração Orçamentária", kKey}, // change type
+    {11, 45, 45, FieldKind::Digits, "Categoria Econômica", kKey}, // CATEGORIA
+    {12, 46, 46, FieldKind::Digits, "Grupo de Natureza da Despesa", kKey}, // GRUPO
+    {13, 47, 48, FieldKind::Digits, "Modalidade de Aplicação", kKey}, // MODALIDADE
+    {14, 49, 50, FieldKind::Digits, "Elemento de Despesa", kKey}, // ELEMENTO
+    {15, 51, 66, FieldKind::Amount, "Valor da Alteração"}, // VALOR, without sign
+    fixedField(16, 67, 72, "000000", "Reservado"),
 };
 
 class AtualizacaoOrcamentariaFile : public ExportFileBuilder {
@@ -65,19 +65,19 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 2),
-                CampoNumerico(q.value(2).toString(), 3),
-                CampoNumerico(q.value(3).toString(), 4),
-                CampoNumerico(q.value(4).toString(), 4),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(2).toString(),
+                q.value(3).toString(),
+                q.value(4).toString(),
                 QStringLiteral("000000"),
                 CampoNumerico(decree, 4) + file.year(),
-                CampoNumerico(type, 2),
-                CampoNumerico(q.value(8).toString(), 1),
-                CampoNumerico(q.value(9).toString(), 1),
-                CampoNumerico(q.value(10).toString(), 2),
-                CampoNumerico(q.value(11).toString(), 2),
-                CampoNumerico(FormataValor(valor, 2, file.decimalSeparator()), 16),
+                type,
+                q.value(8).toString(),
+                q.value(9).toString(),
+                q.value(10).toString(),
+                q.value(11).toString(),
+                valor,
                 QStringLiteral("000000"),
             }));
         }

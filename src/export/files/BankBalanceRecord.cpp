@@ -8,11 +8,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 18, "CONTA trimmed (twelve zeros for cash)", "CampoNumerico(12)", kKey},
-    {3, 19, 34, "SALDOINICIAL (27) or the balance (28)", "FormataValor, CampoNumerico(16)"},
-    {4, 35, 35, "account kind", "CampoTexto(1)"},
-    {5, 36, 41, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 18, FieldKind::Digits, "Número da Conta Bancária", kKey}, // CONTA trimmed (twelve zeros for cash)
+    {3, 19, 34, FieldKind::Amount, "Valor do Saldo"}, // SALDOINICIAL (27) or the balance (28)
+    {4, 35, 35, FieldKind::Text, "Tipo da Conta Bancária"}, // account kind
+    fixedField(5, 36, 41, "000000", "Reservado"),
 };
 
 } // namespace
@@ -22,12 +22,12 @@ const RecordLayout& saldoContaLayout()
     return kLayout;
 }
 
-QString bankBalanceRecord(const QString& conta, const Money& amount, QChar decimalSeparator, const QString& kind)
+QString bankBalanceRecord(const QString& conta, const Money& amount, const QString& kind)
 {
     return kLayout.record({
         QStringLiteral("000000"),
-        CampoNumerico(conta.trimmed(), 12),
-        CampoNumerico(FormataValor(amount, 2, decimalSeparator), 16),
+        conta.trimmed(),
+        amount,
         kind,
         QStringLiteral("000000"),
     });

@@ -5,7 +5,6 @@
 
 #include "util/Money.h"
 
-#include <QChar>
 #include <QString>
 
 namespace kvbzu {
@@ -15,6 +14,6 @@ inline constexpr const char* kContaCaixa = "000000000000";
 
 // The record of an account number, an amount and the account kind. The
 // amount is written without its sign.
-QString bankBalanceRecord(const QString& conta, const Money& amount, QChar decimalSeparator, const QString& kind);
+QString bankBalanceRecord(const QString& conta, const Money& amount, const QString& kind);
 
 } // namespace kvbzu

@@ -16,14 +16,14 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 18, "CONTA (trimmed)", "CampoNumerico(12)"},
-    {3, 19, 21, "BANCO", "CampoNumerico(3)"},
-    {4, 22, 27, "AGENCIA", "CampoNumerico(6)"},
-    {5, 28, 87, "RECUR", "LimpaTexto, CampoTexto(60)"},
-    {6, 88, 101, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)", kKey},
-    {7, 102, 102, "bank account kind: TipoContaBancaria(BALCO, CLASSZU)", "CampoTexto(1)"},
-    {8, 103, 108, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 18, FieldKind::Digits, "Número da Conta Bancária"}, // CONTA (trimmed)
+    {3, 19, 21, FieldKind::Digits, "Código do Banco"}, // BANCO
+    {4, 22, 27, FieldKind::Digits, "Código da Agência"}, // AGENCIA
+    {5, 28, 87, FieldKind::Text, "Descrição do Recurso"}, // RECUR: LimpaTexto, CampoTexto(60)
+    {6, 88, 101, FieldKind::Digits, "Código da Conta Contábil", kKey}, // account-plus-entity code of BALCO and EMPRESA
+    {7, 102, 102, FieldKind::Text, "Tipo da Conta Bancária"}, // bank account kind: TipoContaBancaria(BALCO, CLASSZU)
+    fixedField(8, 103, 108, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("CADASTRO DE CONTA BANCARIA");
@@ -67,11 +67,11 @@ public:
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(conta.trimmed(), 12),
-                CampoNumerico(banco, 3),
-                CampoNumerico(agencia, 6),
+                conta.trimmed(),
+                banco,
+                agencia,
                 LimpaTexto(recur),
-                CampoNumerico(CodigoContaEntidade(balco, q.value(5).toString()), 14),
+                CodigoContaEntidade(balco, q.value(5).toString()),
                 TipoContaBancaria(balco, classzu),
                 QStringLiteral("000000"),
             }));

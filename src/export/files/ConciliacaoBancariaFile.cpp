@@ -16,17 +16,17 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 18, "CONTA trimmed", "CampoNumerico(12)", kKey},
-    {3, 19, 26, "sequence number", "CampoNumerico(8)", kKey},
-    {4, 27, 27, "GRUPO as mapped by the query (\"2\", \"5\", \"3\" or \"4\")", "CampoTexto(1)"},
-    {5, 28, 177, "description: LimpaTexto(NOME) or \"SEM DESCRICAO\"", "CampoTexto(150)"},
-    {6, 178, 185, "DTLAN", "FormataData"},
-    {7, 186, 191, "CHEQN", "CampoNumerico(6)"},
-    {8, 192, 202, "eleven zeros", "CampoNumerico(\"0\", 11)"},
-    {9, 203, 218, "VALOR", "FormataValor, CampoNumerico(16)"},
-    {10, 219, 219, "account kind", "TipoContaBancaria, CampoTexto(1)"},
-    {11, 220, 225, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 18, FieldKind::Digits, "Número da Conta Bancária", kKey}, // CONTA trimmed
+    {3, 19, 26, FieldKind::Digits, "Número Sequencial", kKey}, // sequence number
+    {4, 27, 27, FieldKind::Text, "Tipo do Lançamento de Conciliação"}, // GRUPO as mapped by the query ("2", "5", "3" or "4")
+    {5, 28, 177, FieldKind::Text, "Descrição do Lançamento"}, // description: LimpaTexto(NOME) or "SEM DESCRICAO"
+    {6, 178, 185, FieldKind::Date, "Data do Lançamento"}, // DTLAN
+    {7, 186, 191, FieldKind::Digits, "Número do Cheque"}, // CHEQN
+    fixedField(8, 192, 202, "00000000000", "Zeros"), // eleven zeros
+    {9, 203, 218, FieldKind::Amount, "Valor do Lançamento"}, // VALOR
+    {10, 219, 219, FieldKind::Text, "Tipo da Conta Bancária"}, // account kind: TipoContaBancaria, CampoTexto(1)
+    fixedField(11, 220, 225, "000000", "Reservado"),
 };
 
 class ConciliacaoBancariaFile : public ExportFileBuilder {
@@ -51,17 +51,16 @@ public:
         qint64 sequence = 0;
         while (file.nextRow(q)) {
             const QString description = LimpaTexto(q.value(2).toString());
-            const QString valor = FormataValor(Money::fromVariant(q.value(5)), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(q.value(0).toString().trimmed(), 12),
-                CampoNumerico(QString::number(++sequence), 8),
+                q.value(0).toString().trimmed(),
+                QString::number(++sequence),
                 q.value(1).toString(),
                 description.isEmpty() ? QStringLiteral("SEM DESCRICAO") : description,
-                FormataData(q.value(3).toDate()),
-                CampoNumerico(q.value(4).toString(), 6),
+                q.value(3).toDate(),
+                q.value(4).toString(),
                 elevenZeros,
-                CampoNumerico(valor, 16),
+                Money::fromVariant(q.value(5)),
                 TipoContaBancaria(q.value(7).toString(), q.value(8).toString()),
                 QStringLiteral("000000"),
             }));

@@ -13,29 +13,29 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 12, "CAMPO_01", "CampoNumerico(6)"},
-    {3, 13, 18, "CAMPO_02", "CampoNumerico(6)"},
-    {4, 19, 24, "CAMPO_03", "CampoNumerico(6)"},
-    {5, 25, 30, "CAMPO_04", "CampoNumerico(6)"},
-    {6, 31, 36, "CAMPO_05", "CampoNumerico(6)"},
-    {7, 37, 42, "CAMPO_06", "CampoNumerico(6)"},
-    {8, 43, 48, "CAMPO_07", "CampoNumerico(6)"},
-    {9, 49, 54, "CAMPO_08", "CampoNumerico(6)"},
-    {10, 55, 60, "CAMPO_09", "CampoNumerico(6)"},
-    {11, 61, 66, "CAMPO_10", "CampoNumerico(6)"},
-    {12, 67, 72, "CAMPO_11", "CampoNumerico(6)"},
-    {13, 73, 78, "CAMPO_12", "CampoNumerico(6)"},
-    {14, 79, 84, "CAMPO_13", "CampoNumerico(6)"},
-    {15, 85, 90, "CAMPO_14", "CampoNumerico(6)"},
-    {16, 91, 96, "CAMPO_15", "CampoNumerico(6)"},
-    {17, 97, 102, "CAMPO_16", "CampoNumerico(6)"},
-    {18, 103, 108, "CAMPO_17", "CampoNumerico(6)"},
-    {19, 109, 114, "CAMPO_18", "CampoNumerico(6)"},
-    {20, 115, 120, "CAMPO_19", "CampoNumerico(6)"},
-    {21, 121, 126, "CAMPO_20", "CampoNumerico(6)"},
-    {22, 127, 132, "CAMPO_21", "CampoNumerico(6)"},
-    {23, 133, 138, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 12, FieldKind::Digits, "Dado Estatístico 01"}, // CAMPO_01
+    {3, 13, 18, FieldKind::Digits, "Dado Estatístico 02"}, // CAMPO_02
+    {4, 19, 24, FieldKind::Digits, "Dado Estatístico 03"}, // CAMPO_03
+    {5, 25, 30, FieldKind::Digits, "Dado Estatístico 04"}, // CAMPO_04
+    {6, 31, 36, FieldKind::Digits, "Dado Estatístico 05"}, // CAMPO_05
+    {7, 37, 42, FieldKind::Digits, "Dado Estatístico 06"}, // CAMPO_06
+    {8, 43, 48, FieldKind::Digits, "Dado Estatístico 07"}, // CAMPO_07
+    {9, 49, 54, FieldKind::Digits, "Dado Estatístico 08"}, // CAMPO_08
+    {10, 55, 60, FieldKind::Digits, "Dado Estatístico 09"}, // CAMPO_09
+    {11, 61, 66, FieldKind::Digits, "Dado Estatístico 10"}, // CAMPO_10
+    {12, 67, 72, FieldKind::Digits, "Dado Estatístico 11"}, // CAMPO_11
+    {13, 73, 78, FieldKind::Digits, "Dado Estatístico 12"}, // CAMPO_12
+    {14, 79, 84, FieldKind::Digits, "Dado Estatístico 13"}, // CAMPO_13
+    {15, 85, 90, FieldKind::Digits, "Dado Estatístico 14"}, // CAMPO_14
+    {16, 91, 96, FieldKind::Digits, "Dado Estatístico 15"}, // CAMPO_15
+    {17, 97, 102, FieldKind::Digits, "Dado Estatístico 16"}, // CAMPO_16
+    {18, 103, 108, FieldKind::Digits, "Dado Estatístico 17"}, // CAMPO_17
+    {19, 109, 114, FieldKind::Digits, "Dado Estatístico 18"}, // CAMPO_18
+    {20, 115, 120, FieldKind::Digits, "Dado Estatístico 19"}, // CAMPO_19
+    {21, 121, 126, FieldKind::Digits, "Dado Estatístico 20"}, // CAMPO_20
+    {22, 127, 132, FieldKind::Digits, "Dado Estatístico 21"}, // CAMPO_21
+    fixedField(23, 133, 138, "000000", "Reservado"),
 };
 
 class DadosEstatisticosFile : public ExportFileBuilder {
@@ -49,10 +49,10 @@ public:
                            "KVBZU_ESTATISTICA WHERE REFERENCIA = '")
             + file.period().statisticsReference() + u'\'');
         while (file.nextRow(q)) {
-            QStringList values{QStringLiteral("000000")};
+            std::vector<FieldInput> values{QStringLiteral("000000")};
             for (int i = 1; i <= 21; ++i)
-                values.append(CampoNumerico(q.value(i).toString(), 6));
-            values.append(QStringLiteral("000000"));
+                values.emplace_back(q.value(i).toString());
+            values.emplace_back(QStringLiteral("000000"));
             file.writeRecord(kLayout.record(values));
         }
     }

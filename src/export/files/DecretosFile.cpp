@@ -14,12 +14,12 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 18, "DECRETO zero-filled to 4, followed by the year", "CampoNumerico(4), year appended, CampoTexto(8)", kKey},
-    {4, 19, 26, "LEI zero-filled to 4, followed by the year", "the same"},
-    {5, 27, 34, "DTLAN", "FormataData"},
-    {6, 35, 40, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício"}, // year
+    {3, 11, 18, FieldKind::Code, "Número do Decreto", kKey}, // DECRETO zero-filled to 4, followed by the year: CampoNumerico(4), year appended, CampoTexto(8)
+    {4, 19, 26, FieldKind::Code, "Número da Lei"}, // LEI zero-filled to 4, followed by the year: the same
+    {5, 27, 34, FieldKind::Date, "Data do Decreto"}, // DTLAN
+    fixedField(6, 35, 40, "000000", "Reservado"),
 };
 
 class DecretosFile : public ExportFileBuilder {
@@ -41,7 +41,7 @@ public:
                 file.year(),
                 CampoNumerico(decree, 4) + file.year(),
                 CampoNumerico(law, 4) + file.year(),
-                FormataData(q.value(2).toDate()),
+                q.value(2).toDate(),
                 QStringLiteral("000000"),
             }));
         }

@@ -15,20 +15,20 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 17, "FUNCAO", "CampoNumerico(2)", kKey},
-    {5, 18, 20, "SUBFUNCAO", "CampoNumerico(3)", kKey},
-    {6, 21, 24, "PROGRAMA", "CampoNumerico(4)", kKey},
-    {7, 25, 28, "PROJATIV", "CampoNumerico(4)", kKey},
-    {8, 29, 34, "\"000000\"", "as is"},
-    {9, 35, 35, "CATEGORIA", "as text", kKey},
-    {10, 36, 36, "GRUPO", "as text", kKey},
-    {11, 37, 38, "MODALIDADE", "CampoNumerico(2)", kKey},
-    {12, 39, 40, "ELEMENTO", "CampoNumerico(2)", kKey},
-    {13, 41, 56, "DOTAC (sum)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {14, 57, 94, "38 zeros", "CampoNumerico(\"0\", 38)"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício", kKey}, // year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 17, FieldKind::Digits, "Código da Função", kKey}, // FUNCAO
+    {5, 18, 20, FieldKind::Digits, "Código da Subfunção", kKey}, // SUBFUNCAO
+    {6, 21, 24, FieldKind::Digits, "Código do Programa", kKey}, // PROGRAMA
+    {7, 25, 28, FieldKind::Digits, "Código do Projeto/Atividade", kKey}, // PROJATIV
+    fixedField(8, 29, 34, "000000", "Reservado"),
+    {9, 35, 35, FieldKind::Text, "Categoria Econômica", kKey}, // CATEGORIA
+    {10, 36, 36, FieldKind::Text, "Grupo de Natureza da Despesa", kKey}, // GRUPO
+    {11, 37, 38, FieldKind::Digits, "Modalidade de Aplicação", kKey}, // MODALIDADE
+    {12, 39, 40, FieldKind::Digits, "Elemento de Despesa", kKey}, // ELEMENTO
+    {13, 41, 56, FieldKind::Amount, "Valor da Dotação Inicial"}, // DOTAC (sum)
+    fixedField(14, 57, 94, "00000000000000000000000000000000000000", "Zeros"), // 38 zeros
 };
 
 class DotacaoFile : public ExportFileBuilder {
@@ -48,21 +48,20 @@ public:
                              "D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO"));
         const QString zeros = CampoNumerico(QStringLiteral("0"), 38);
         while (file.nextRow(q)) {
-            const QString dotacao = FormataValor(Money::fromVariant(q.value(9)), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 2),
-                CampoNumerico(q.value(2).toString(), 3),
-                CampoNumerico(q.value(3).toString(), 4),
-                CampoNumerico(q.value(4).toString(), 4),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(2).toString(),
+                q.value(3).toString(),
+                q.value(4).toString(),
                 QStringLiteral("000000"),
                 q.value(5).toString(),
                 q.value(6).toString(),
-                CampoNumerico(q.value(7).toString(), 2),
-                CampoNumerico(q.value(8).toString(), 2),
-                CampoNumerico(dotacao, 16),
+                q.value(7).toString(),
+                q.value(8).toString(),
+                Money::fromVariant(q.value(9)),
                 zeros,
             }));
         }

@@ -19,24 +19,24 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 24, "account-plus-entity code", "CampoNumerico(14)", kKey},
-    {4, 25, 104, "TITCO", "LimpaTexto, CampoTexto(80)"},
-    {5, 105, 112, "the account-plus-entity code", "CampoNumerico(8), CampoTexto(8)"},
-    {6, 113, 232, "parent account", "LimpaTexto, CampoTexto(120)"},
-    {7, 233, 233, "nature", "as is"},
-    {8, 234, 433, "operation text", "LimpaTexto, CampoTexto(200)"},
-    {9, 434, 434, "posted flag", "as is"},
-    {10, 435, 435, "CONTABIL", "as text"},
-    {11, 436, 436, "account type", "as is"},
-    {12, 437, 450, "parent account", "CampoNumerico(14)"},
-    {13, 451, 452, "level", "CampoNumerico(2) (\"01\" to \"06\")"},
-    {14, 453, 458, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício"}, // year
+    {3, 11, 24, FieldKind::Digits, "Código da Conta Contábil", kKey}, // account-plus-entity code
+    {4, 25, 104, FieldKind::Text, "Título da Conta"}, // TITCO: LimpaTexto, CampoTexto(80)
+    {5, 105, 112, FieldKind::Code, "Código Reduzido da Conta"}, // the account-plus-entity code: CampoNumerico(8), CampoTexto(8)
+    {6, 113, 232, FieldKind::Text, "Título da Conta Superior"}, // parent account: LimpaTexto, CampoTexto(120)
+    {7, 233, 233, FieldKind::Text, "Natureza do Saldo"}, // nature
+    {8, 234, 433, FieldKind::Text, "Função da Conta"}, // operation text: LimpaTexto, CampoTexto(200)
+    {9, 434, 434, FieldKind::Text, "Conta Escriturável"}, // posted flag
+    {10, 435, 435, FieldKind::Text, "Código Contábil"}, // CONTABIL
+    {11, 436, 436, FieldKind::Text, "Tipo da Conta"}, // account type
+    {12, 437, 450, FieldKind::Digits, "Código da Conta Superior"}, // parent account
+    {13, 451, 452, FieldKind::Digits, "Nível da Conta"}, // level: CampoNumerico(2) ("01" to "06")
+    fixedField(14, 453, 458, "000000", "Reservado"),
 };
 
 // The cash account the court's system expects in every chart.
-QStringList cashAccountRecord(const QString& year)
+std::vector<FieldInput> cashAccountRecord(const QString& year)
 {
     return {
         QStringLiteral("000000"),
@@ -159,7 +159,7 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(codigo, 14),
+                codigo,
                 titco,
                 CampoNumerico(codigo, 8),
                 LimpaTexto(place.parent),
@@ -168,8 +168,8 @@ public:
                 q.value(3).toString().trimmed() == u"00" ? QStringLiteral("N") : QStringLiteral("S"),
                 contabil,
                 TipoContaContabil(balco),
-                CampoNumerico(place.parent, 14),
-                CampoNumerico(place.level, 2),
+                place.parent,
+                place.level,
                 QStringLiteral("000000"),
             }));
         }

@@ -17,15 +17,15 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NUMEST (commitment reversed)", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "NEMPG (reversal)", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DATAE", "FormataData"},
-    {7, 38, 53, "amount, without sign", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {8, 54, 203, "history", "CampoTexto(150)"},
-    {9, 204, 209, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Empenho", kKey}, // year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho Estornado", kKey}, // NUMEST (commitment reversed)
+    {5, 23, 29, FieldKind::Digits, "Número do Estorno", kKey}, // NEMPG (reversal)
+    {6, 30, 37, FieldKind::Date, "Data do Estorno"}, // DATAE
+    {7, 38, 53, FieldKind::Amount, "Valor do Estorno"}, // amount, without sign
+    {8, 54, 203, FieldKind::Text, "Histórico do Estorno"}, // history
+    fixedField(9, 204, 209, "000000", "Reservado"),
 };
 
 // The history of a reversal: its lines joined, cleaned, at most 150
@@ -57,11 +57,11 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(q.value(2).toString(), 7),
-                FormataData(q.value(3).toDate()),
-                CampoNumerico(FormataValor(amount, 2, file.decimalSeparator()), 16),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(2).toString(),
+                q.value(3).toDate(),
+                amount,
                 reversalHistory(q.value(5).toString()),
                 QStringLiteral("000000"),
             }));

@@ -17,32 +17,32 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE", "four digits", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 17, "FUNCAO", "CampoNumerico(2)"},
-    {5, 18, 20, "SUBFUNCAO", "CampoNumerico(3)"},
-    {6, 21, 24, "PROGRAMA", "CampoNumerico(4)"},
-    {7, 25, 28, "PROJATIV", "CampoNumerico(4)"},
-    {8, 29, 34, "\"000000\"", "as is"},
-    {9, 35, 35, "CATEGORIA", "CampoNumerico(1)"},
-    {10, 36, 36, "GRUPO", "CampoNumerico(1)"},
-    {11, 37, 38, "MODALIDADE", "CampoNumerico(2)"},
-    {12, 39, 40, "ELEMENTO", "CampoNumerico(2)"},
-    {13, 41, 43, "\"999\"", "as is"},
-    {14, 44, 45, "bidding modality", "CampoNumerico(2)"},
-    {15, 46, 54, "process number (blanks when empty)", "CampoTexto(9)"},
-    {16, 55, 61, "NEMPG", "CampoNumerico(7)", kKey},
-    {17, 62, 62, "commitment type (blank when empty)", "CampoTexto(1)"},
-    {18, 63, 70, "DATAE", "FormataData"},
-    {19, 71, 86, "VADEM (its text read back as a number)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {20, 87, 596, "history", "CampoTexto(510)"},
-    {21, 597, 610, "creditor document", "CampoTexto(14)"},
-    {22, 611, 611, "object type", "CampoTexto(1)"},
-    {23, 612, 620, "process number again, the same text as field 15", "CampoTexto(9)"},
-    {24, 621, 622, "VINCODIGO_KVB (court code of the funding source)", "as text"},
-    {25, 623, 633, "AG_CPF", "LimpaTexto, CampoNumerico(11)"},
-    {26, 634, 639, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Ano do Empenho", kKey}, // year of DATAE
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 17, FieldKind::Digits, "Código da Função"}, // FUNCAO
+    {5, 18, 20, FieldKind::Digits, "Código da Subfunção"}, // SUBFUNCAO
+    {6, 21, 24, FieldKind::Digits, "Código do Programa"}, // PROGRAMA
+    {7, 25, 28, FieldKind::Digits, "Código do Projeto/Atividade"}, // PROJATIV
+    fixedField(8, 29, 34, "000000", "Reservado"),
+    {9, 35, 35, FieldKind::Digits, "Categoria Econômica"}, // CATEGORIA
+    {10, 36, 36, FieldKind::Digits, "Grupo de Natureza da Despesa"}, // GRUPO
+    {11, 37, 38, FieldKind::Digits, "Modalidade de Aplicação"}, // MODALIDADE
+    {12, 39, 40, FieldKind::Digits, "Elemento de Despesa"}, // ELEMENTO
+    fixedField(13, 41, 43, "999", "Desdobramento do Elemento"),
+    {14, 44, 45, FieldKind::Digits, "Modalidade de Licitação"}, // bidding modality
+    {15, 46, 54, FieldKind::Text, "Número do Processo"}, // process number (blanks when empty)
+    {16, 55, 61, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {17, 62, 62, FieldKind::Text, "Tipo do Empenho"}, // commitment type (blank when empty)
+    {18, 63, 70, FieldKind::Date, "Data do Empenho"}, // DATAE
+    {19, 71, 86, FieldKind::Amount, "Valor do Empenho"}, // VADEM (its text read back as a number)
+    {20, 87, 596, FieldKind::Text, "Histórico do Empenho"}, // history
+    {21, 597, 610, FieldKind::Text, "Documento do Credor"}, // creditor document
+    {22, 611, 611, FieldKind::Text, "Tipo do Objeto"}, // object type
+    {23, 612, 620, FieldKind::Text, "Número do Processo Licitatório"}, // process number again, the same text as field 15
+    {24, 621, 622, FieldKind::Text, "Código da Fonte de Recursos"}, // VINCODIGO_KVB (court code of the funding source)
+    {25, 623, 633, FieldKind::Digits, "CPF do Ordenador da Despesa"}, // AG_CPF: LimpaTexto, CampoNumerico(11)
+    fixedField(26, 634, 639, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("EMPENHOS");
@@ -104,29 +104,29 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 AnoData(datae),
-                CampoNumerico(codlo, 5),
-                CampoNumerico(q.value(kFuncao).toString(), 2),
-                CampoNumerico(q.value(kSubfuncao).toString(), 3),
-                CampoNumerico(q.value(kPrograma).toString(), 4),
-                CampoNumerico(q.value(kProjativ).toString(), 4),
+                codlo,
+                q.value(kFuncao).toString(),
+                q.value(kSubfuncao).toString(),
+                q.value(kPrograma).toString(),
+                q.value(kProjativ).toString(),
                 QStringLiteral("000000"),
-                CampoNumerico(categoria, 1),
-                CampoNumerico(grupo, 1),
-                CampoNumerico(modalidade, 2),
-                CampoNumerico(elemento, 2),
+                categoria,
+                grupo,
+                modalidade,
+                elemento,
                 QStringLiteral("999"),
-                CampoNumerico(modality, 2),
+                modality,
                 process,
-                CampoNumerico(nempg, 7),
+                nempg,
                 TipoEmpenho(q.value(kTpem).toString()),
-                FormataData(datae),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(kVadem)), 2, file.decimalSeparator()), 16),
+                datae,
+                Money::fromVariant(q.value(kVadem)),
                 history,
                 DocumentoCredor(payroll, insmf, codif),
                 TipoObjeto(grupo, elemento),
                 process,
                 q.value(kVincodigoKvb).toString(),
-                CampoNumerico(LimpaTexto(q.value(kAgCpf).toString()), 11),
+                LimpaTexto(q.value(kAgCpf).toString()),
                 QStringLiteral("000000"),
             }));
         }

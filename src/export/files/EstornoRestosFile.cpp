@@ -16,16 +16,16 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (the cancelled commitment's date)", "four digits", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NUMEST (number of the cancelled commitment)", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "NEMPG (number of the cancellation entry)", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DATAEST", "FormataData"},
-    {7, 38, 53, "VADEM", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {8, 54, 173, "history", "LimpaTexto, CampoTexto(120)"},
-    {9, 174, 174, "\"0\"", "as is"},
-    {10, 175, 180, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Ano do Empenho", kKey}, // year of DATAE (the cancelled commitment's date)
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho Cancelado", kKey}, // NUMEST (number of the cancelled commitment)
+    {5, 23, 29, FieldKind::Digits, "Número do Cancelamento", kKey}, // NEMPG (number of the cancellation entry)
+    {6, 30, 37, FieldKind::Date, "Data do Cancelamento"}, // DATAEST
+    {7, 38, 53, FieldKind::Amount, "Valor do Cancelamento"}, // VADEM
+    {8, 54, 173, FieldKind::Text, "Histórico do Cancelamento"}, // history: LimpaTexto, CampoTexto(120)
+    fixedField(9, 174, 174, "0", "Tipo do Cancelamento"),
+    fixedField(10, 175, 180, "000000", "Reservado"),
 };
 
 class EstornoRestosFile : public ExportFileBuilder {
@@ -47,11 +47,11 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 AnoData(q.value(2).toDate()),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(q.value(4).toString(), 7),
-                FormataData(q.value(5).toDate()),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(6)), 2, file.decimalSeparator()), 16),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(4).toString(),
+                q.value(5).toDate(),
+                Money::fromVariant(q.value(6)),
                 LimpaTexto(history),
                 QStringLiteral("0"),
                 QStringLiteral("000000"),

@@ -14,11 +14,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 14, "DTLAN", "FormataData", kKey},
-    {3, 15, 23, "revenue code CODRE, digits only", "SoNumeros, CampoTexto(9)", kKey},
-    {4, 24, 39, "VALOR", "FormataValor, CampoNumerico(16)"},
-    {5, 40, 45, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 14, FieldKind::Date, "Data do Lançamento", kKey}, // DTLAN
+    {3, 15, 23, FieldKind::Code, "Código da Receita", kKey}, // revenue code CODRE, digits only: SoNumeros, CampoTexto(9)
+    {4, 24, 39, FieldKind::Amount, "Valor do Excesso de Arrecadação"}, // VALOR
+    fixedField(5, 40, 45, "000000", "Reservado"),
 };
 
 class ExcessoArrecadacaoFile : public ExportFileBuilder {
@@ -32,9 +32,9 @@ public:
         while (file.nextRow(q)) {
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                FormataData(q.value(0).toDate()),
+                q.value(0).toDate(),
                 SoNumeros(q.value(1).toString()),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(2)), 2, file.decimalSeparator()), 16),
+                Money::fromVariant(q.value(2)),
                 QStringLiteral("000000"),
             }));
         }

@@ -55,7 +55,7 @@ const RecordLayout& exportFileLayout(int number)
         reversalLayout,                            // 34
         reversalLayout,                            // 35
         liquidacaoRestoLayout,                     // 36
-        reversalLayout,                            // 37
+        signedReversalLayout,                      // 37
         agentePoliticoLayout,                      // 38
         ordenadorLayout,                           // 39
         gestorLayout,                              // 40

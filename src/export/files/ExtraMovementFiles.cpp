@@ -16,11 +16,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)", kKey},
-    {3, 21, 21, "type", "CampoTexto(1)", kKey},
-    {4, 22, 37, "VAREC (file 20) or VAPAG (file 21)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {5, 38, 43, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 20, FieldKind::Digits, "Código da Conta Contábil", kKey}, // account-plus-entity code of BALCO and EMPRESA
+    {3, 21, 21, FieldKind::Text, "Tipo do Movimento", kKey}, // type
+    {4, 22, 37, FieldKind::Amount, "Valor do Movimento"}, // VAREC (file 20) or VAPAG (file 21)
+    fixedField(5, 38, 43, "000000", "Reservado"),
 };
 
 // Writes one record per row of BALCO, EMPRESA and the summed amount.
@@ -30,9 +30,9 @@ void writeExtraMovements(ExportFileContext& file, QSqlQuery& q)
         const Money amount = Money::fromVariant(q.value(2));
         file.writeRecord(kLayout.record({
             QStringLiteral("000000"),
-            CampoNumerico(CodigoContaEntidade(q.value(0).toString(), q.value(1).toString()), 14),
+            CodigoContaEntidade(q.value(0).toString(), q.value(1).toString()),
             TipoMovimento(amount),
-            CampoNumerico(FormataValor(amount, 2, file.decimalSeparator()), 16),
+            amount,
             QStringLiteral("000000"),
         }));
     }

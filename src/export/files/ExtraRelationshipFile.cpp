@@ -13,10 +13,10 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 20, "account-plus-entity code of BALCO and EMPRESA", "CampoNumerico(14)", kKey},
-    {3, 21, 28, "BALCO_KVB (court code)", "CampoNumerico(8)"},
-    {4, 29, 34, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 20, FieldKind::Digits, "Código da Conta Contábil", kKey}, // account-plus-entity code of BALCO and EMPRESA
+    {3, 21, 28, FieldKind::Digits, "Código da Conta no Tribunal"}, // BALCO_KVB (court code)
+    fixedField(4, 29, 34, "000000", "Reservado"),
 };
 
 } // namespace
@@ -45,8 +45,8 @@ void ExtraRelationshipFile::build(ExportFileContext& file)
 
         file.writeRecord(kLayout.record({
             QStringLiteral("000000"),
-            CampoNumerico(CodigoContaEntidade(account, q.value(2).toString()), 14),
-            CampoNumerico(courtCode, 8),
+            CodigoContaEntidade(account, q.value(2).toString()),
+            courtCode,
             QStringLiteral("000000"),
         }));
     }

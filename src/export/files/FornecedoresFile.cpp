@@ -19,13 +19,13 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 20, "INSMF, or CODIF cleaned by LimpaTexto when LimpaTexto(INSMF) is empty", "CampoNumerico(14)", kKey},
-    {3, 21, 100, "NOME", "LimpaTexto, CampoTexto(80)"},
-    {4, 101, 101, "person type", "CampoTexto(1)"},
-    {5, 102, 103, "UF", "LimpaTexto, CampoTexto(2)"},
-    {6, 104, 163, "CEPCI (city)", "LimpaTexto, CampoTexto(60)"},
-    {7, 164, 169, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 20, FieldKind::Digits, "Documento do Credor", kKey}, // INSMF, or CODIF cleaned by LimpaTexto when LimpaTexto(INSMF) is empty
+    {3, 21, 100, FieldKind::Text, "Nome do Credor"}, // NOME: LimpaTexto, CampoTexto(80)
+    {4, 101, 101, FieldKind::Text, "Tipo de Pessoa"}, // person type
+    {5, 102, 103, FieldKind::Text, "UF do Credor"}, // UF: LimpaTexto, CampoTexto(2)
+    {6, 104, 163, FieldKind::Text, "Município do Credor"}, // CEPCI (city): LimpaTexto, CampoTexto(60)
+    fixedField(7, 164, 169, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("FORNECEDORES");

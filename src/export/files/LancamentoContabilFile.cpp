@@ -17,13 +17,13 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)", kKey},
-    {3, 15, 22, "last day of the reference month", "FormataData"},
-    {4, 23, 23, "\"1\"", "as is"},
-    {5, 24, 24, "TIPO", "CampoTexto(1)"},
-    {6, 25, 174, "first 150 characters of the description", "CampoTexto(150)"},
-    {7, 175, 180, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 14, FieldKind::Code, "Número do Lançamento", kKey}, // entry number: month, IE and IMP zero-filled, CampoTexto(8)
+    {3, 15, 22, FieldKind::Date, "Data do Lançamento"}, // last day of the reference month
+    fixedField(4, 23, 23, "1", "Tipo de Lançamento Fixo"),
+    {5, 24, 24, FieldKind::Text, "Tipo do Lançamento"}, // TIPO
+    {6, 25, 174, FieldKind::Text, "Histórico do Lançamento"}, // first 150 characters of the description
+    fixedField(7, 175, 180, "000000", "Reservado"),
 };
 
 constexpr qsizetype kDescriptionWidth = 150;
@@ -75,7 +75,7 @@ public:
         }
 
         const QString month = file.period().monthText();
-        const QString lastDay = FormataData(file.period().lastDay());
+        const QDate lastDay = file.period().lastDay();
         while (file.nextRow(headers)) {
             const QString ie = headers.value(0).toString();
             const QString imp = headers.value(1).toString();

@@ -16,12 +16,12 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 14, "entry number", "month, IE and IMP zero-filled, CampoTexto(8)", kKey},
-    {3, 15, 28, "item account code", "CampoNumerico(14)", kKey},
-    {4, 29, 29, "nature: \"2\" credit, \"1\" debit", "CampoTexto(1)", kKey},
-    {5, 30, 45, "VALOR without its sign", "FormataValor, CampoNumerico(16)"},
-    {6, 46, 51, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 14, FieldKind::Code, "Número do Lançamento", kKey}, // entry number: month, IE and IMP zero-filled, CampoTexto(8)
+    {3, 15, 28, FieldKind::Digits, "Código da Conta Contábil", kKey}, // item account code
+    {4, 29, 29, FieldKind::Text, "Natureza do Lançamento", kKey}, // nature: "2" credit, "1" debit
+    {5, 30, 45, FieldKind::Amount, "Valor do Lançamento"}, // VALOR without its sign
+    fixedField(6, 46, 51, "000000", "Reservado"),
 };
 
 class LancamentoContabilItemFile : public ExportFileBuilder {
@@ -37,9 +37,9 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 NumeroLancamento(month, q.value(0).toString(), q.value(1).toString()),
-                CampoNumerico(ContaItemLancamento(q.value(2).toString(), q.value(3).toString()), 14),
+                ContaItemLancamento(q.value(2).toString(), q.value(3).toString()),
                 valor > Money() ? QStringLiteral("2") : QStringLiteral("1"),
-                CampoNumerico(FormataValor(valor, 2, file.decimalSeparator()), 16),
+                valor,
                 QStringLiteral("000000"),
             }));
         }

@@ -16,18 +16,18 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "NUMSUB", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DATAE", "FormataData"},
-    {7, 38, 53, "VADEM (sum)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {8, 54, 54, "\"9\"", "as is"},
-    {9, 55, 74, "twenty zeros", "as is"},
-    {10, 75, 79, "five zeros", "as is"},
-    {11, 80, 81, "\"00\"", "as is"},
-    {12, 82, 87, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício", kKey}, // year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {5, 23, 29, FieldKind::Digits, "Número da Liquidação", kKey}, // NUMSUB
+    {6, 30, 37, FieldKind::Date, "Data da Liquidação"}, // DATAE
+    {7, 38, 53, FieldKind::Amount, "Valor da Liquidação"}, // VADEM (sum)
+    fixedField(8, 54, 54, "9", "Tipo do Documento Fiscal"),
+    fixedField(9, 55, 74, "00000000000000000000", "Número do Documento Fiscal"), // twenty zeros
+    fixedField(10, 75, 79, "00000", "Série do Documento Fiscal"), // five zeros
+    fixedField(11, 80, 81, "00", "UF do Documento Fiscal"),
+    fixedField(12, 82, 87, "000000", "Reservado"),
 };
 
 class LiquidacaoFile : public ExportFileBuilder {
@@ -47,11 +47,11 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(q.value(2).toString(), 7),
-                FormataData(q.value(3).toDate()),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(2).toString(),
+                q.value(3).toDate(),
+                Money::fromVariant(q.value(4)),
                 QStringLiteral("9"),
                 QString(20, u'0'),
                 QString(5, u'0'),

@@ -16,18 +16,18 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "fiscal year", "CampoTexto(4)", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "NUMSUB", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DATAE (liquidation date)", "FormataData"},
-    {7, 38, 53, "VADEM", "FormataValor, CampoNumerico(16)"},
-    {8, 54, 54, "document type", "CampoTexto(1)"},
-    {9, 55, 74, "note number", "CampoTexto(20)"},
-    {10, 75, 79, "series", "CampoTexto(5)"},
-    {11, 80, 81, "state of the supplier", "CampoTexto(2)"},
-    {12, 82, 87, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício", kKey}, // fiscal year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {5, 23, 29, FieldKind::Digits, "Número da Liquidação", kKey}, // NUMSUB
+    {6, 30, 37, FieldKind::Date, "Data da Liquidação"}, // DATAE (liquidation date)
+    {7, 38, 53, FieldKind::Amount, "Valor da Liquidação"}, // VADEM
+    {8, 54, 54, FieldKind::Text, "Tipo do Documento Fiscal"}, // document type
+    {9, 55, 74, FieldKind::Text, "Número do Documento Fiscal"}, // note number
+    {10, 75, 79, FieldKind::Text, "Série do Documento Fiscal"}, // series
+    {11, 80, 81, FieldKind::Text, "UF do Documento Fiscal"}, // state of the supplier
+    fixedField(12, 82, 87, "000000", "Reservado"),
 };
 
 // The invoice of a liquidation: type "1" with the note, series and state as
@@ -66,11 +66,11 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(q.value(2).toString(), 7),
-                FormataData(q.value(3).toDate()),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(7)), 2, file.decimalSeparator()), 16),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(2).toString(),
+                q.value(3).toDate(),
+                Money::fromVariant(q.value(7)),
                 document.type,
                 document.nota,
                 document.serie,

@@ -14,13 +14,13 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text", kKey},
-    {3, 11, 18, "DTVIGENCIA_PPA", "FormataData"},
-    {4, 19, 26, "LEI zero-filled to 4, followed by the year", "CampoNumerico(4) on LEI, year appended"},
-    {5, 27, 34, "DTVIGENCIA_LDO", "FormataData"},
-    {6, 35, 42, "LEI_LDO zero-filled to 4, followed by the year", "as field 4"},
-    {7, 43, 48, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício", kKey}, // year
+    {3, 11, 18, FieldKind::Date, "Data de Vigência do PPA"}, // DTVIGENCIA_PPA
+    {4, 19, 26, FieldKind::Code, "Número da Lei do PPA"}, // LEI zero-filled to 4, followed by the year: CampoNumerico(4) on LEI, year appended
+    {5, 27, 34, FieldKind::Date, "Data de Vigência da LDO"}, // DTVIGENCIA_LDO
+    {6, 35, 42, FieldKind::Code, "Número da Lei da LDO"}, // LEI_LDO zero-filled to 4, followed by the year: as field 4
+    fixedField(7, 43, 48, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("PPA/LDO");
@@ -59,9 +59,9 @@ public:
         file.writeRecordWithoutLineBreak(kLayout.record({
             QStringLiteral("000000"),
             file.year(),
-            FormataData(vigenciaPpa),
+            vigenciaPpa,
             CampoNumerico(lei, 4) + file.year(),
-            FormataData(vigenciaLdo),
+            vigenciaLdo,
             CampoNumerico(leiLdo, 4) + file.year(),
             QStringLiteral("000000"),
         }));

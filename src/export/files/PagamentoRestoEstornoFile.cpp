@@ -41,7 +41,7 @@ public:
                 q.value(Nempg).toString(),
                 q.value(Id).toString(),
                 q.value(Dtlan).toDate(),
-                FormataValor(Money::fromVariant(q.value(Valor)), 2, file.decimalSeparator()),
+                Money::fromVariant(q.value(Valor)),
                 true,
             }));
         }

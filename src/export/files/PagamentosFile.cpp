@@ -18,22 +18,22 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "NUMSUB", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DTLAN", "FormataData"},
-    {7, 38, 53, "the parcel's total paid in the month", "FormataValor(2 decimals), CampoNumericoSinal(16)"},
-    {8, 54, 65, "bank account: twelve zeros for a cash account, else CONTA trimmed", "CampoNumerico(12)"},
-    {9, 66, 71, "CHEQN", "CampoNumerico(6)"},
-    {10, 72, 82, "\"00000000000\"", "as is"},
-    {11, 83, 85, "\"000\"", "as is"},
-    {12, 86, 91, "\"000000\"", "as is"},
-    {13, 92, 103, "\"000000000000\"", "as is"},
-    {14, 104, 105, "VINCODIGO_KVB, or \"99\" when empty", "CampoNumerico(2)"},
-    {15, 106, 106, "bank account kind: TipoContaBancaria(BALCO, CLASSZU)", "CampoTexto(1)"},
-    {16, 107, 112, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício", kKey}, // year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {5, 23, 29, FieldKind::Digits, "Número da Liquidação", kKey}, // NUMSUB
+    {6, 30, 37, FieldKind::Date, "Data do Pagamento"}, // DTLAN
+    {7, 38, 53, FieldKind::SignedAmount, "Valor do Pagamento"}, // the parcel's total paid in the month
+    {8, 54, 65, FieldKind::Digits, "Número da Conta Bancária"}, // bank account: twelve zeros for a cash account, else CONTA trimmed
+    {9, 66, 71, FieldKind::Digits, "Número do Cheque"}, // CHEQN
+    fixedField(10, 72, 82, "00000000000", "Zeros"),
+    fixedField(11, 83, 85, "000", "Zeros"),
+    fixedField(12, 86, 91, "000000", "Reservado"),
+    fixedField(13, 92, 103, "000000000000", "Zeros"),
+    {14, 104, 105, FieldKind::Digits, "Código da Fonte de Recursos"}, // VINCODIGO_KVB, or "99" when empty
+    {15, 106, 106, FieldKind::Text, "Tipo da Conta Bancária"}, // bank account kind: TipoContaBancaria(BALCO, CLASSZU)
+    fixedField(16, 107, 112, "000000", "Reservado"),
 };
 
 const QString kCashAccount = QStringLiteral(" AND (E.BALCO LIKE '3111%') ");
@@ -105,8 +105,8 @@ public:
             file.execute(paid);
             const Money sum = fetchRow(paid) ? Money::fromVariant(paid.value(0)) : Money();
             paid.finish();
-            const QString value = CampoNumericoSinal(FormataValor(sum, 2, file.decimalSeparator()), 16);
-            if (SoNumeros(value).toLongLong() == 0)
+            // A parcel whose total rounds to no cent is not written.
+            if (ArredondaValor(sum, 2).isZero())
                 continue;
 
             QString fundingCode = q.value(kVincodigoKvb).toString();
@@ -115,18 +115,18 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(kCodlo).toString(), 5),
-                CampoNumerico(q.value(kNempg).toString(), 7),
-                CampoNumerico(q.value(kNumsub).toString(), 7),
-                FormataData(q.value(kDtlan).toDate()),
-                value,
-                CampoNumerico(balco.startsWith(QStringLiteral("3111")) ? kCashAccountNumber : conta.trimmed(), 12),
-                CampoNumerico(q.value(kCheqn).toString(), 6),
+                q.value(kCodlo).toString(),
+                q.value(kNempg).toString(),
+                q.value(kNumsub).toString(),
+                q.value(kDtlan).toDate(),
+                sum,
+                balco.startsWith(QStringLiteral("3111")) ? kCashAccountNumber : conta.trimmed(),
+                q.value(kCheqn).toString(),
                 QStringLiteral("00000000000"),
                 QStringLiteral("000"),
                 QStringLiteral("000000"),
                 QStringLiteral("000000000000"),
-                CampoNumerico(fundingCode, 2),
+                fundingCode,
                 TipoContaBancaria(balco, q.value(kClasszu).toString()),
                 QStringLiteral("000000"),
             }));

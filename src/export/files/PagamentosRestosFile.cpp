@@ -17,22 +17,22 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (year of origin)", "four digits", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "ID (payment split entry)", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DTLAN", "FormataData"},
-    {7, 38, 53, "VALOR, sign kept", "FormataValor(2 decimals), CampoNumericoSinal(16)"},
-    {8, 54, 65, "CONTA trimmed", "CampoNumerico(12)"},
-    {9, 66, 71, "CHEQN", "CampoNumerico(6)"},
-    {10, 72, 82, "eleven zeros", "CampoNumerico(\"0\", 11)"},
-    {11, 83, 85, "\"000\"", "CampoNumerico(\"0\", 3)"},
-    {12, 86, 91, "\"000000\"", "CampoNumerico(\"0\", 6)"},
-    {13, 92, 103, "twelve zeros", "CampoNumerico(\"0\", 12)"},
-    {14, 104, 105, "VINCODIGO_KVB", "CampoNumerico(2)"},
-    {15, 106, 106, "bank account kind: TipoContaBancaria(BALCO, CLASSZU)", "CampoTexto(1)"},
-    {16, 107, 112, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Ano do Empenho", kKey}, // year of DATAE (year of origin)
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {5, 23, 29, FieldKind::Digits, "Número do Pagamento", kKey}, // ID (payment split entry)
+    {6, 30, 37, FieldKind::Date, "Data do Pagamento"}, // DTLAN
+    {7, 38, 53, FieldKind::SignedAmount, "Valor do Pagamento"}, // VALOR, sign kept
+    {8, 54, 65, FieldKind::Digits, "Número da Conta Bancária"}, // CONTA trimmed
+    {9, 66, 71, FieldKind::Digits, "Número do Cheque"}, // CHEQN
+    fixedField(10, 72, 82, "00000000000", "Zeros"), // eleven zeros
+    fixedField(11, 83, 85, "000", "Zeros"), // "000"
+    fixedField(12, 86, 91, "000000", "Zeros"), // "000000"
+    fixedField(13, 92, 103, "000000000000", "Zeros"), // twelve zeros
+    {14, 104, 105, FieldKind::Digits, "Código da Fonte de Recursos"}, // VINCODIGO_KVB
+    {15, 106, 106, FieldKind::Text, "Tipo da Conta Bancária"}, // bank account kind: TipoContaBancaria(BALCO, CLASSZU)
+    fixedField(16, 107, 112, "000000", "Reservado"),
 };
 
 // One of the two selections of the file: payments from bank accounts, or
@@ -66,18 +66,18 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 AnoData(q.value(8).toDate()),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(q.value(2).toString(), 7),
-                FormataData(q.value(3).toDate()),
-                CampoNumericoSinal(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
-                CampoNumerico(q.value(5).toString().trimmed(), 12),
-                CampoNumerico(q.value(7).toString(), 6),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                q.value(2).toString(),
+                q.value(3).toDate(),
+                Money::fromVariant(q.value(4)),
+                q.value(5).toString().trimmed(),
+                q.value(7).toString(),
                 CampoNumerico(QStringLiteral("0"), 11),
                 CampoNumerico(QStringLiteral("0"), 3),
                 CampoNumerico(QStringLiteral("0"), 6),
                 CampoNumerico(QStringLiteral("0"), 12),
-                CampoNumerico(q.value(11).toString(), 2),
+                q.value(11).toString(),
                 TipoContaBancaria(q.value(6).toString(), q.value(9).toString()),
                 QStringLiteral("000000"),
             }));

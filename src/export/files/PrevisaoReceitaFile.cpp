@@ -14,11 +14,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text"},
-    {3, 11, 19, "CODRE", "SoNumeros, CampoTexto(9)", kKey},
-    {4, 20, 35, "TOTOR (its text read back as a number)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {5, 36, 41, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício"}, // year
+    {3, 11, 19, FieldKind::Code, "Código da Receita", kKey}, // CODRE: SoNumeros, CampoTexto(9)
+    {4, 20, 35, FieldKind::Amount, "Valor da Previsão"}, // TOTOR (its text read back as a number)
+    fixedField(5, 36, 41, "000000", "Reservado"),
 };
 
 class PrevisaoReceitaFile : public ExportFileBuilder {
@@ -34,12 +34,11 @@ public:
                                   + file.entityFilter(QStringLiteral("R.EMPRESA"))
                                   + QStringLiteral(" AND A.ORCADA_INICIAL <> 0 GROUP BY 1"));
         while (file.nextRow(q)) {
-            const QString forecast = FormataValor(Money::fromVariant(q.value(1)), 2, file.decimalSeparator());
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
                 SoNumeros(q.value(0).toString()),
-                CampoNumerico(forecast, 16),
+                Money::fromVariant(q.value(1)),
                 QStringLiteral("000000"),
             }));
         }

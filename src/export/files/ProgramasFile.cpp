@@ -14,11 +14,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "PROGRAMA", "CampoNumerico(4)", kKey},
-    {3, 11, 80, "NOME", "LimpaTexto, RemoveQuebraLinha, first 69 characters, CampoTexto(70)"},
-    {4, 81, 230, "OBJETIVOS or \"NADA INFORMADO\"", "LimpaTexto, RemoveQuebraLinha, first 149 characters, CampoTexto(150)"},
-    {5, 231, 236, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Código do Programa", kKey}, // PROGRAMA
+    {3, 11, 80, FieldKind::Text, "Nome do Programa"}, // NOME: LimpaTexto, RemoveQuebraLinha, first 69 characters, CampoTexto(70)
+    {4, 81, 230, FieldKind::Text, "Objetivos do Programa"}, // OBJETIVOS or "NADA INFORMADO": LimpaTexto, RemoveQuebraLinha, first 149 characters, CampoTexto(150)
+    fixedField(5, 231, 236, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("PROGRAMAS");
@@ -53,7 +53,7 @@ public:
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(programa, 4),
+                programa,
                 singleLineText(nome, 70),
                 singleLineText(objetivos, 150),
                 QStringLiteral("000000"),

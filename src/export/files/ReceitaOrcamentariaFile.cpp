@@ -14,11 +14,11 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 15, "revenue code, digits only", "SoNumeros, CampoTexto(9)", kKey},
-    {3, 16, 16, "type", "CampoTexto(1)", kKey},
-    {4, 17, 32, "VAREC", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {5, 33, 38, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 15, FieldKind::Code, "Código da Receita", kKey}, // revenue code, digits only: SoNumeros, CampoTexto(9)
+    {3, 16, 16, FieldKind::Text, "Tipo do Movimento", kKey}, // type
+    {4, 17, 32, FieldKind::Amount, "Valor da Receita"}, // VAREC
+    fixedField(5, 33, 38, "000000", "Reservado"),
 };
 
 class ReceitaOrcamentariaFile : public ExportFileBuilder {
@@ -43,7 +43,7 @@ public:
                 QStringLiteral("000000"),
                 SoNumeros(codre),
                 type,
-                CampoNumerico(FormataValor(varec, 2, file.decimalSeparator()), 16),
+                varec,
                 QStringLiteral("000000"),
             }));
         }

@@ -20,12 +20,12 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 15, "N6", "SoNumeros, CampoTexto(9)", kKey},
-    {3, 16, 95, "NOME6", "LimpaTexto, CampoTexto(80)"},
-    {4, 96, 104, "BALCO_KVB (court code)", "SoNumeros, CampoTexto(9)"},
-    {5, 105, 118, "CONTAB followed by the entity number with at least two digits", "ZerosEsquerda(14), CampoTexto(14)", kKey},
-    {6, 119, 124, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 15, FieldKind::Code, "Código da Receita", kKey}, // N6: SoNumeros, CampoTexto(9)
+    {3, 16, 95, FieldKind::Text, "Nome da Receita"}, // NOME6: LimpaTexto, CampoTexto(80)
+    {4, 96, 104, FieldKind::Code, "Código da Conta no Tribunal"}, // BALCO_KVB (court code): SoNumeros, CampoTexto(9)
+    {5, 105, 118, FieldKind::Code, "Código da Conta Contábil", kKey}, // CONTAB followed by the entity number with at least two digits: ZerosEsquerda(14), CampoTexto(14)
+    fixedField(6, 119, 124, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("RELACIONAMENTO RECEITA ORÇAMENTÁRIA");

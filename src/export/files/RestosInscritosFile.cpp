@@ -21,35 +21,35 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (year of origin)", "four digits", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 17, "FUNCAO", "CampoNumerico(2)"},
-    {5, 18, 20, "SUBFUNCAO", "CampoNumerico(3)"},
-    {6, 21, 24, "PROGRAMA", "CampoNumerico(4)"},
-    {7, 25, 28, "PROJATIV", "CampoNumerico(4)"},
-    {8, 29, 34, "\"000000\"", "as is"},
-    {9, 35, 35, "CATEGORIA", "CampoNumerico(1)"},
-    {10, 36, 36, "GRUPO", "CampoNumerico(1)"},
-    {11, 37, 38, "MODALIDADE", "CampoNumerico(2)"},
-    {12, 39, 40, "ELEMENTO", "CampoNumerico(2)"},
-    {13, 41, 43, "\"999\"", "as is"},
-    {14, 44, 45, "bidding modality, one digit and a blank", "CampoTexto(2)"},
-    {15, 46, 54, "process number, nine zeros when empty", "ZerosEsquerda(9), CampoTexto(9)"},
-    {16, 55, 61, "NEMPG", "CampoNumerico(7)", kKey},
-    {17, 62, 62, "commitment type (blank when empty)", "CampoTexto(1)"},
-    {18, 63, 70, "DATAE", "FormataData"},
-    {19, 71, 86, "VADEM", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {20, 87, 596, "history", "CampoTexto(510)"},
-    {21, 597, 610, "creditor document", "CampoTexto(14)"},
-    {22, 611, 611, "object type", "CampoTexto(1)"},
-    {23, 612, 613, "VINCODIGO_KVB", "as text"},
-    {24, 614, 629, "PROCESSADO", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {25, 630, 645, "NPROCESSADO", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {26, 646, 656, "authorizer CPF", "CampoTexto(11)"},
-    {27, 657, 665, "process number again (blanks when empty)", "CampoTexto(9)"},
-    {28, 666, 673, "\"00000000\"", "as is"},
-    {29, 674, 679, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Ano do Empenho", kKey}, // year of DATAE (year of origin)
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 17, FieldKind::Digits, "Código da Função"}, // FUNCAO
+    {5, 18, 20, FieldKind::Digits, "Código da Subfunção"}, // SUBFUNCAO
+    {6, 21, 24, FieldKind::Digits, "Código do Programa"}, // PROGRAMA
+    {7, 25, 28, FieldKind::Digits, "Código do Projeto/Atividade"}, // PROJATIV
+    fixedField(8, 29, 34, "000000", "Reservado"),
+    {9, 35, 35, FieldKind::Digits, "Categoria Econômica"}, // CATEGORIA
+    {10, 36, 36, FieldKind::Digits, "Grupo de Natureza da Despesa"}, // GRUPO
+    {11, 37, 38, FieldKind::Digits, "Modalidade de Aplicação"}, // MODALIDADE
+    {12, 39, 40, FieldKind::Digits, "Elemento de Despesa"}, // ELEMENTO
+    fixedField(13, 41, 43, "999", "Desdobramento do Elemento"),
+    {14, 44, 45, FieldKind::Text, "Modalidade de Licitação"}, // bidding modality, one digit and a blank
+    {15, 46, 54, FieldKind::Code, "Número do Processo"}, // process number, nine zeros when empty: ZerosEsquerda(9), CampoTexto(9)
+    {16, 55, 61, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {17, 62, 62, FieldKind::Text, "Tipo do Empenho"}, // commitment type (blank when empty)
+    {18, 63, 70, FieldKind::Date, "Data do Empenho"}, // DATAE
+    {19, 71, 86, FieldKind::Amount, "Valor do Empenho"}, // VADEM
+    {20, 87, 596, FieldKind::Text, "Histórico do Empenho"}, // history
+    {21, 597, 610, FieldKind::Text, "Documento do Credor"}, // creditor document
+    {22, 611, 611, FieldKind::Text, "Tipo do Objeto"}, // object type
+    {23, 612, 613, FieldKind::Text, "Código da Fonte de Recursos"}, // VINCODIGO_KVB
+    {24, 614, 629, FieldKind::Amount, "Valor Processado"}, // PROCESSADO
+    {25, 630, 645, FieldKind::Amount, "Valor Não Processado"}, // NPROCESSADO
+    {26, 646, 656, FieldKind::Text, "CPF do Ordenador da Despesa"}, // authorizer CPF
+    {27, 657, 665, FieldKind::Text, "Número do Processo Licitatório"}, // process number again (blanks when empty)
+    fixedField(28, 666, 673, "00000000", "Zeros"),
+    fixedField(29, 674, 679, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("RESTOSINSCRITOS");
@@ -84,11 +84,6 @@ QString tipoEmpenho(const QString& tpem)
     if (tpem == u"GL")
         return QStringLiteral("3");
     return QString();
-}
-
-QString amountField(const QVariant& value, QChar decimalSeparator)
-{
-    return CampoNumerico(FormataValor(Money::fromVariant(value), 2, decimalSeparator), 16);
 }
 
 class RestosInscritosFile : public ExportFileBuilder {
@@ -176,29 +171,29 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 AnoData(q.value(16).toDate()),
-                CampoNumerico(codlo, 5),
-                CampoNumerico(funcao, 2),
-                CampoNumerico(subfuncao, 3),
-                CampoNumerico(programa, 4),
-                CampoNumerico(projativ, 4),
+                codlo,
+                funcao,
+                subfuncao,
+                programa,
+                projativ,
                 QStringLiteral("000000"),
-                CampoNumerico(categoria, 1),
-                CampoNumerico(grupo, 1),
-                CampoNumerico(modalidade, 2),
-                CampoNumerico(elemento, 2),
+                categoria,
+                grupo,
+                modalidade,
+                elemento,
                 QStringLiteral("999"),
                 modality,
                 ZerosEsquerda(process, 9),
-                CampoNumerico(nempg, 7),
+                nempg,
                 tipoEmpenho(q.value(15).toString().trimmed()),
-                FormataData(q.value(16).toDate()),
-                amountField(q.value(20), file.decimalSeparator()),
+                q.value(16).toDate(),
+                Money::fromVariant(q.value(20)),
                 produ,
                 DocumentoCredor(payroll, insmf, codif),
                 TipoObjeto(grupo, elemento),
                 q.value(19).toString(),
-                amountField(q.value(21), file.decimalSeparator()),
-                amountField(q.value(22), file.decimalSeparator()),
+                Money::fromVariant(q.value(21)),
+                Money::fromVariant(q.value(22)),
                 cpf,
                 process,
                 QStringLiteral("00000000"),

@@ -16,14 +16,14 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year", "as text", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "parcel: NUMSUB, or \"1\" when empty", "CampoNumerico(7)", kKey},
-    {6, 30, 45, "VAREC (sum)", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {7, 46, 47, "retention type", "CampoNumerico(2)", kKey},
-    {8, 48, 53, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Text, "Ano do Exercício", kKey}, // year
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {5, 23, 29, FieldKind::Digits, "Número da Liquidação", kKey}, // parcel: NUMSUB, or "1" when empty
+    {6, 30, 45, FieldKind::Amount, "Valor da Retenção"}, // VAREC (sum)
+    {7, 46, 47, FieldKind::Digits, "Tipo da Retenção", kKey}, // retention type
+    fixedField(8, 48, 53, "000000", "Reservado"),
 };
 
 class RetencaoFile : public ExportFileBuilder {
@@ -45,11 +45,11 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 file.year(),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(parcel, 7),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
-                CampoNumerico(TipoRetencao(q.value(3).toString()), 2),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                parcel,
+                Money::fromVariant(q.value(4)),
+                TipoRetencao(q.value(3).toString()),
                 QStringLiteral("000000"),
             }));
         }

@@ -17,14 +17,14 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year of DATAE (year of origin)", "four digits", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "payment entry ID", "CampoNumerico(7)", kKey},
-    {6, 30, 45, "VAREC", "FormataValor(2 decimals), CampoNumerico(16)"},
-    {7, 46, 47, "retention type", "CampoNumerico(2)", kKey},
-    {8, 48, 53, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 10, FieldKind::Digits, "Ano do Empenho", kKey}, // year of DATAE (year of origin)
+    {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+    {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+    {5, 23, 29, FieldKind::Digits, "Número do Pagamento", kKey}, // payment entry ID
+    {6, 30, 45, FieldKind::Amount, "Valor da Retenção"}, // VAREC
+    {7, 46, 47, FieldKind::Digits, "Tipo da Retenção", kKey}, // retention type
+    fixedField(8, 48, 53, "000000", "Reservado"),
 };
 
 class RetencaoRestosFile : public ExportFileBuilder {
@@ -56,11 +56,11 @@ public:
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 AnoData(q.value(3).toDate()),
-                CampoNumerico(q.value(0).toString(), 5),
-                CampoNumerico(q.value(1).toString(), 7),
-                CampoNumerico(entry, 7),
-                CampoNumerico(FormataValor(Money::fromVariant(q.value(4)), 2, file.decimalSeparator()), 16),
-                CampoNumerico(TipoRetencao(codre), 2),
+                q.value(0).toString(),
+                q.value(1).toString(),
+                entry,
+                Money::fromVariant(q.value(4)),
+                TipoRetencao(codre),
                 QStringLiteral("000000"),
             }));
         }

@@ -11,17 +11,25 @@ namespace kvbzu {
 
 namespace {
 
-const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 10, "year: of DTEMP (33, 34, 35) or the fiscal year (37)", "CampoTexto(4)", kKey},
-    {3, 11, 15, "CODLO", "CampoNumerico(5)", kKey},
-    {4, 16, 22, "NEMPG", "CampoNumerico(7)", kKey},
-    {5, 23, 29, "NUMSUB (33, 34, 35) or ID (37)", "CampoNumerico(7)", kKey},
-    {6, 30, 37, "DTLIQ (33, 35) or DTLAN (34, 37)", "FormataData", kKey},
-    {7, 38, 53, "VALOR", "FormataValor, CampoNumerico(16); file 37 CampoNumericoSinal(16)"},
-    {8, 54, 203, "\"NADA INFORMADO\"", "CampoTexto(150)"},
-    {9, 204, 209, "\"000000\"", "as is"},
-};
+// The table of the reversal files; only the kind of the amount differs.
+RecordLayout reversalTable(FieldKind amountKind)
+{
+        return RecordLayout{
+        fixedField(1, 1, 6, "000000", "Reservado"),
+        {2, 7, 10, FieldKind::Text, "Ano do Empenho", kKey}, // year: of DTEMP (33, 34, 35) or the fiscal year (37)
+        {3, 11, 15, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO
+        {4, 16, 22, FieldKind::Digits, "Número do Empenho", kKey}, // NEMPG
+        {5, 23, 29, FieldKind::Digits, "Número da Liquidação ou do Pagamento", kKey}, // NUMSUB (33, 34, 35) or ID (37)
+        {6, 30, 37, FieldKind::Date, "Data do Estorno", kKey}, // DTLIQ (33, 35) or DTLAN (34, 37)
+        {7, 38, 53, amountKind, "Valor do Estorno"}, // VALOR
+        {8, 54, 203, FieldKind::Text, "Histórico do Estorno"}, // "NADA INFORMADO"
+        fixedField(9, 204, 209, "000000", "Reservado"),
+    };
+}
+
+const RecordLayout kLayout = reversalTable(FieldKind::Amount);
+// File 37 keeps the amount's sign.
+const RecordLayout kSignedLayout = reversalTable(FieldKind::SignedAmount);
 
 } // namespace
 
@@ -30,16 +38,21 @@ const RecordLayout& reversalLayout()
     return kLayout;
 }
 
+const RecordLayout& signedReversalLayout()
+{
+    return kSignedLayout;
+}
+
 QString reversalRecord(const ReversalValues& v)
 {
-    return kLayout.record({
+    return (v.signedAmount ? kSignedLayout : kLayout).record({
         QStringLiteral("000000"),
         v.year,
-        CampoNumerico(v.codlo, 5),
-        CampoNumerico(v.nempg, 7),
-        CampoNumerico(v.parcel, 7),
-        FormataData(v.date),
-        v.signedAmount ? CampoNumericoSinal(v.amount, 16) : CampoNumerico(v.amount, 16),
+        v.codlo,
+        v.nempg,
+        v.parcel,
+        v.date,
+        v.amount,
         QStringLiteral("NADA INFORMADO"),
         QStringLiteral("000000"),
     });
@@ -54,7 +67,7 @@ void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColu
             rows.value(c.nempg).toString(),
             rows.value(c.numsub).toString(),
             rows.value(c.date).toDate(),
-            FormataValor(Money::fromVariant(rows.value(c.valor)), 2, file.decimalSeparator()),
+            Money::fromVariant(rows.value(c.valor)),
         }));
     }
 }

@@ -3,6 +3,8 @@
 // The record shared by the reversal files (33, 34, 35 and 37): year, unit,
 // commitment, parcel or split entry, date, amount and the fixed history.
 
+#include "util/Money.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -17,7 +19,7 @@ struct ReversalValues {
     QString nempg;     // commitment number
     QString parcel;    // NUMSUB, or the split entry ID
     QDate date;        // liquidation or payment date
-    QString amount;    // FormataValor text
+    Money amount;
     bool signedAmount = false; // the amount keeps its minus sign
 };
 

@@ -34,7 +34,6 @@ public:
             + entityFilter + QStringLiteral(" GROUP BY 1, 2, 3"));
         while (file.nextRow(q)) {
             file.writeRecord(bankBalanceRecord(q.value(0).toString(), Money::fromVariant(q.value(3)),
-                                               file.decimalSeparator(),
                                                TipoContaBancaria(q.value(1).toString(), q.value(2).toString())));
         }
     }

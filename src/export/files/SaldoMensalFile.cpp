@@ -32,8 +32,8 @@ public:
             bankBalance.bindValue(0, conta);
             file.execute(bankBalance);
             const Money balance = fetchRow(bankBalance) ? Money::fromVariant(bankBalance.value(0)) : Money();
-            file.writeRecord(bankBalanceRecord(conta, balance, file.decimalSeparator(),
-                                               TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
+            file.writeRecord(
+                bankBalanceRecord(conta, balance, TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
         }
         if (!file.rowFound())
             return;
@@ -54,8 +54,7 @@ public:
                 total += Money::fromVariant(cashBalance.value(0));
         }
         if (cashFound)
-            file.writeRecord(bankBalanceRecord(QString::fromLatin1(kContaCaixa), total,
-                                               file.decimalSeparator(), QStringLiteral("1")));
+            file.writeRecord(bankBalanceRecord(QString::fromLatin1(kContaCaixa), total, QStringLiteral("1")));
     }
 };
 

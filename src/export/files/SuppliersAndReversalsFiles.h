@@ -21,8 +21,10 @@ std::unique_ptr<ExportFileBuilder> makePagamentoRestoEstornoFile();
 
 const RecordLayout& fornecedoresLayout();
 const RecordLayout& excessoArrecadacaoLayout();
-// Files 33, 34, 35 and 37 share their layout.
+// Files 33, 34 and 35 share their layout; file 37 has the same fields, its
+// amount keeping the sign.
 const RecordLayout& reversalLayout();
+const RecordLayout& signedReversalLayout();
 const RecordLayout& liquidacaoRestoLayout();
 
 } // namespace kvbzu

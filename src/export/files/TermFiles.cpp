@@ -14,20 +14,20 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kOrdenadorLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 17, "agent's CPF", "CampoNumerico(11)", kKey},
-    {3, 18, 22, "UNIDADE", "CampoNumerico(5)", kKey},
-    {4, 23, 30, "DTINI", "FormataData", kKey},
-    {5, 31, 31, "\"1\"", "as is"},
-    {6, 32, 37, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 17, FieldKind::Digits, "CPF do Ordenador da Despesa", kKey}, // agent's CPF
+    {3, 18, 22, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // UNIDADE
+    {4, 23, 30, FieldKind::Date, "Data de Início", kKey}, // DTINI
+    fixedField(5, 31, 31, "1", "Tipo do Vínculo"),
+    fixedField(6, 32, 37, "000000", "Reservado"),
 };
 
 const RecordLayout kGestorLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 17, "agent's CPF", "CampoNumerico(11)", kKey},
-    {3, 18, 25, "DTINI", "FormataData", kKey},
-    {4, 26, 26, "\"1\"", "as is"},
-    {5, 27, 32, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 17, FieldKind::Digits, "CPF do Gestor", kKey}, // agent's CPF
+    {3, 18, 25, FieldKind::Date, "Data de Início", kKey}, // DTINI
+    fixedField(4, 26, 26, "1", "Tipo do Vínculo"),
+    fixedField(5, 27, 32, "000000", "Reservado"),
 };
 
 class OrdenadorFile : public ExportFileBuilder {
@@ -54,9 +54,9 @@ public:
         while (file.nextRow(q)) {
             file.writeRecord(kOrdenadorLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(q.value(1).toString(), 11),
-                CampoNumerico(q.value(0).toString(), 5),
-                FormataData(q.value(2).toDate()),
+                q.value(1).toString(),
+                q.value(0).toString(),
+                q.value(2).toDate(),
                 QStringLiteral("1"),
                 QStringLiteral("000000"),
             }));
@@ -76,8 +76,8 @@ public:
         while (file.nextRow(q)) {
             file.writeRecord(kGestorLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(q.value(0).toString(), 11),
-                FormataData(q.value(1).toDate()),
+                q.value(0).toString(),
+                q.value(1).toDate(),
                 QStringLiteral("1"),
                 QStringLiteral("000000"),
             }));

@@ -14,13 +14,13 @@ namespace kvbzu {
 namespace {
 
 const RecordLayout kLayout{
-    {1, 1, 6, "\"000000\"", "as is"},
-    {2, 7, 11, "CODLO (unit code, characters 2-6 of the accounting unit code)", "CampoNumerico(5)", kKey},
-    {3, 12, 61, "NOME", "LimpaTexto, CampoTexto(50)"},
-    {4, 62, 72, "CPF of the unit's manager", "CampoNumerico(11)"},
-    {5, 73, 143, "blanks", "71 spaces"},
-    {6, 144, 144, "\"4\"", "as is"},
-    {7, 145, 150, "\"000000\"", "as is"},
+    fixedField(1, 1, 6, "000000", "Reservado"),
+    {2, 7, 11, FieldKind::Digits, "Código da Unidade Orçamentária", kKey}, // CODLO (unit code, characters 2-6 of the accounting unit code)
+    {3, 12, 61, FieldKind::Text, "Nome da Unidade Orçamentária"}, // NOME: LimpaTexto, CampoTexto(50)
+    {4, 62, 72, FieldKind::Digits, "CPF do Gestor"}, // CPF of the unit's manager
+    fixedField(5, 73, 143, "", "Brancos"), // blanks
+    fixedField(6, 144, 144, "4", "Tipo da Unidade"),
+    fixedField(7, 145, 150, "000000", "Reservado"),
 };
 
 const QString kTipo = QStringLiteral("UNIDADE ORCAMENTARIA");
@@ -55,9 +55,9 @@ public:
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
-                CampoNumerico(codlo, 5),
+                codlo,
                 LimpaTexto(nome),
-                CampoNumerico(cpf, 11),
+                cpf,
                 QString(),
                 QStringLiteral("4"),
                 QStringLiteral("000000"),

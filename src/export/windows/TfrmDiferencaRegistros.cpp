@@ -71,7 +71,7 @@ TfrmDiferencaRegistros::TfrmDiferencaRegistros(const RunComparison& runs, const 
                 item, {QString(), QString(),
                        QStringLiteral("%1 %2 (%3-%4)")
                            .arg(field.number)
-                           .arg(QString::fromUtf8(field.content))
+                           .arg(QString::fromUtf8(field.name))
                            .arg(field.first)
                            .arg(field.last),
                        before.at(static_cast<qsizetype>(i)), after.at(static_cast<qsizetype>(i))});
