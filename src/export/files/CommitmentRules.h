@@ -10,8 +10,12 @@ namespace kvbzu {
 
 // The court's bidding modality from the text of LICIT: the first of PREG,
 // CONCORR, TOMADA, CONVITE, CONCURSO, LEIL, DISPENSA, INEXI that the text
-// holds, in that order; "9" (no bidding) when none.
+// holds, in that order; "9" (no bidding) when none. As the commitments file
+// writes it: a waiver and a non-requirement are "9".
 QString ModalidadeLicitacao(const QString& licit);
+// The same as the carry-over file writes it: a waiver is "6", a
+// non-requirement "8".
+QString ModalidadeLicitacaoRestos(const QString& licit);
 
 // The court's commitment type from TPEM: "1" ordinary (OR, AD), "2"
 // estimated (ES, RD), "3" global (GL); empty for any other.

@@ -8,13 +8,12 @@
 
 #include "export/RecordLayout.h"
 #include "export/files/CommitmentFields.h"
+#include "export/files/CommitmentRules.h"
 #include "export/files/RowLookup.h"
 #include "util/funcoes_kvb.h"
 
 #include <QVariant>
 
-#include <array>
-#include <utility>
 
 namespace kvbzu {
 
@@ -53,26 +52,6 @@ const RecordLayout kLayout{
 };
 
 const QString kTipo = QStringLiteral("RESTOSINSCRITOS");
-
-// Bidding modality by the first text found inside LICIT; "9" when none.
-QString modalidadeLicitacao(const QString& licit)
-{
-    static const std::array<std::pair<const char*, const char*>, 8> kModalities{{
-        {"PREG", "0"},
-        {"CONCORR", "1"},
-        {"TOMADA", "2"},
-        {"CONVITE", "3"},
-        {"CONCURSO", "4"},
-        {"LEIL", "5"},
-        {"DISPENSA", "6"},
-        {"INEXI", "8"},
-    }};
-    for (const auto& [text, modality] : kModalities) {
-        if (licit.contains(QLatin1String(text)))
-            return QString::fromLatin1(modality);
-    }
-    return QStringLiteral("9");
-}
 
 // Commitment type from TPEM: ordinary, estimated or global; empty otherwise.
 QString tipoEmpenho(const QString& tpem)
@@ -161,7 +140,7 @@ public:
                                                 "TIPO)"));
             }
 
-            const QString modality = modalidadeLicitacao(licit);
+            const QString modality = ModalidadeLicitacaoRestos(licit);
             process = modality == u"9" || modality == u"6" ? QString() : CampoNumerico(process, 9);
 
             history.bindValue(0, q.value(14));
