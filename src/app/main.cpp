@@ -1,3 +1,4 @@
+#include "app/TerminationRequests.h"
 #include "app/windows/ProgramStart.h"
 #include "db/DatabaseConnection.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    kvbzu::takeTerminationSignals();
     QApplication app(argc, argv);
     const int status = kvbzu::runProgram(QApplication::arguments().mid(1));
     // An attach given up for not answering may still wait inside the

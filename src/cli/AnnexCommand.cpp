@@ -8,8 +8,10 @@
 #include "annexes/ResolutionHeading.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
+#include "cli/SignalStoppedJob.h"
 #include "config/InstallationLookup.h"
 #include "db/DatabaseError.h"
+#include "db/DatabaseJob.h"
 #include "db/Tdm.h"
 #include "reports/engine/ReportPdf.h"
 #include "util/Error.h"
@@ -166,24 +168,30 @@ int runAnnexCommand(const QStringList& arguments)
             throw AnnexStopped(*entry->notice);
         const Installation installation =
             parser.isSet(install) ? Installation(parser.value(install)) : InstallationLookup::ofRunningProgram().find();
-        Tdm dm(installation, messages, [] {});
-        const AnnexClient client = AnnexClient::read(dm);
-        dm.MEXER = client.mexer;
-        dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+        std::optional<AnnexData> data;
+        DatabaseJob job(installation, messages, [] {}, [&](JobContext& context) {
+            Tdm& dm = context.dm();
+            const AnnexClient client = AnnexClient::read(dm);
+            dm.MEXER = client.mexer;
+            dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
 
-        AnnexSelection selection = AnnexSelection::forMonth(monthNumber, dm.MEXER);
-        const int empresa = entityValue.toInt();
-        if (empresa != 0)
-            selection.chooseEntity(entityEntry(dm, empresa));
-        selection.VGRUPO = parser.value(group);
-        selection.VCODIGO = parser.value(code);
+            AnnexSelection selection = AnnexSelection::forMonth(monthNumber, dm.MEXER);
+            const int empresa = entityValue.toInt();
+            if (empresa != 0)
+                selection.chooseEntity(entityEntry(dm, empresa));
+            selection.VGRUPO = parser.value(group);
+            selection.VCODIGO = parser.value(code);
 
-        const AnnexContext context{dm, selection, options, dm.ResolucaoZU};
-        const AnnexData data = computeAnnex(*entry, context);
+            data = computeAnnex(*entry, AnnexContext{dm, selection, options, dm.ResolucaoZU});
+        });
+        // A signal ends the command with nothing written; once the writing
+        // began, each file is written whole.
+        if (const std::optional<int> stopped = runStoppableBySignal(job, entry->caption))
+            return *stopped;
         if (parser.isSet(json))
-            writeAnnexJson(data, parser.value(json));
+            writeAnnexJson(*data, parser.value(json));
         if (parser.isSet(pdf))
-            renderToPdf(entry->layOut(data), parser.value(pdf));
+            renderToPdf(entry->layOut(*data), parser.value(pdf));
         return 0;
     } catch (const AnnexStopped& stopped) {
         printStop(stopped.userMessage());

@@ -7,6 +7,8 @@
 #include "db/AccountingEntity.h"
 #include "db/Tdm.h"
 #include "app/ProgramVersion.h"
+#include "app/TerminationRequests.h"
+#include "cli/SignalStoppedJob.h"
 #include "export/ExportRun.h"
 #include "export/MonthPackage.h"
 #include "export/RunHistory.h"
@@ -54,6 +56,8 @@ public:
         for (const MultipleChequeOrder& o : orders)
             printLine(QStringList{o.entity, o.order, o.year, o.commitment, o.parcel, o.chequeCount}.join(u';'));
     }
+    // SIGINT and SIGTERM stop the run between two files.
+    bool cancelRequested() override { return terminationSignal() != 0; }
 };
 
 bool digitsOnly(const QString& text)
@@ -175,6 +179,9 @@ int runExportCommand(const QStringList& arguments)
 
         for (const Finding& f : run.validationLog().findings())
             printLine(findingLine(f));
+        if (outcome == ExportRun::Outcome::Cancelled)
+            if (const std::optional<int> stopped = signalExitStatus())
+                return *stopped;
         const int status = ExportRun::exitStatus(outcome);
         if (!parser.isSet(package))
             return status;

@@ -1,4 +1,5 @@
 #include "app/ProgramVersion.h"
+#include "app/TerminationRequests.h"
 #include "cli/AnnexCommand.h"
 #include "cli/AuditCommand.h"
 #include "cli/CommandLine.h"
@@ -40,6 +41,14 @@ const char* const kUsage =
 
 int main(int argc, char* argv[])
 {
+    // The annex and the export stop their work on SIGINT and SIGTERM and
+    // end with 130 or 143; the other commands end at once.
+    const bool stopsOnRequest =
+        argc > 1 && (std::strcmp(argv[1], "annex") == 0 || std::strcmp(argv[1], "export") == 0);
+    if (stopsOnRequest)
+        kvbzu::takeTerminationSignals();
+    else
+        kvbzu::endAtOnceOnTerminationSignals();
     // The annexes draw their PDF with fonts, which need the GUI application
     // (on the offscreen platform unless another one is asked for).
     const bool drawsReports = argc > 1 && std::strcmp(argv[1], "annex") == 0;

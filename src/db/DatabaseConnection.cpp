@@ -1,10 +1,15 @@
 #include "db/DatabaseConnection.h"
 
 #include "db/DatabaseDiagnosis.h"
+#include "db/OperationCancelled.h"
 #include "util/Error.h"
 
 #include <QAtomicInt>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QVariant>
+
+#include <ibase.h>
 
 #include <atomic>
 #include <chrono>
@@ -62,6 +67,17 @@ int attachTimeoutSeconds(const Installation& installation)
 
 std::atomic<bool> attachWasAbandoned{false};
 
+static_assert(std::is_same_v<isc_db_handle, unsigned>, "the attachment's handle is kept as unsigned");
+
+// The engine's handle of an open connection, as Qt's driver exposes it.
+unsigned attachmentHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+        return 0;
+    return *static_cast<const isc_db_handle*>(handle.constData());
+}
+
 // A trial attach on a thread of its own, so that an engine that never
 // answers (a shared lock left held by a killed process, a server that
 // accepted the connection and went silent) cannot hang the program.
@@ -96,6 +112,7 @@ DatabaseConnection::DatabaseConnection(Installation installation, MessageService
 
 DatabaseConnection::~DatabaseConnection()
 {
+    attachment_ = 0;
     dropConnection(connectionName_);
 }
 
@@ -106,9 +123,14 @@ QString DatabaseConnection::location() const
 
 QSqlDatabase DatabaseConnection::database()
 {
+    if (cancelled_)
+        throw OperationCancelled();
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (db.isOpen())
+    if (db.isOpen()) {
+        if (statementStarted_)
+            statementStarted_();
         return db;
+    }
 
     ano_ = currentYear(installation_);
     if (beforeConnect_)
@@ -133,7 +155,13 @@ QSqlDatabase DatabaseConnection::database()
     db.setPassword(credentials_.password);
     if (!db.open())
         throw Error(db.lastError().text());
+    attachment_ = attachmentHandle(db);
     inTransaction_ = false;
+    // A cancel that came while the attach ran finds the handle now.
+    if (cancelled_)
+        cancel();
+    if (statementStarted_)
+        statementStarted_();
     return db;
 }
 
@@ -148,6 +176,7 @@ void DatabaseConnection::close()
     if (inTransaction_)
         db.rollback();
     inTransaction_ = false;
+    attachment_ = 0;
     db.close();
 }
 
@@ -247,6 +276,19 @@ void DatabaseConnection::requestTermination() const
 {
     if (requestTermination_)
         requestTermination_();
+}
+
+void DatabaseConnection::cancel()
+{
+    cancelled_ = true;
+    isc_db_handle handle = attachment_.load();
+    if (handle == 0)
+        return;
+    // The engine raises "operation was cancelled" in the statement that runs
+    // on the attachment now, or in the next one; a stale handle is refused
+    // by the client and changes nothing.
+    ISC_STATUS_ARRAY status;
+    fb_cancel_operation(status, &handle, fb_cancel_raise);
 }
 
 } // namespace kvbzu

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 namespace kvbzu {
@@ -70,6 +71,17 @@ public:
     MessageService& messages() const { return messages_; }
     void requestTermination() const;
 
+    // Stops the work on this connection, from any thread: the statement
+    // running now ends with the engine's "operation was cancelled" (the
+    // engine's own cancel of the attachment), and every later use of the
+    // connection raises OperationCancelled. For good: a connection cancelled
+    // once is the connection of work that is over.
+    void cancel();
+    bool cancelled() const { return cancelled_.load(); }
+    // Called on the connection's thread each time a statement is about to be
+    // given the connection (progress of long work); none by default.
+    void setStatementStarted(std::function<void()> handler) { statementStarted_ = std::move(handler); }
+
 private:
     struct TrialOutcome {
         enum Kind { Opened, Refused, NoAnswer } kind;
@@ -88,6 +100,11 @@ private:
     QString connectionName_;
     QString ano_;
     bool inTransaction_ = false;
+    std::function<void()> statementStarted_;
+    std::atomic<bool> cancelled_{false};
+    // The engine's handle of the open attachment (0 while closed), kept for
+    // the cancel, which may come from another thread.
+    std::atomic<unsigned> attachment_{0};
 };
 
 } // namespace kvbzu

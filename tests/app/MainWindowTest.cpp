@@ -1,6 +1,7 @@
 #include "annexes/ResolutionHeading.h"
 #include "app/MainWindowTexts.h"
 #include "app/windows/ProgramStart.h"
+#include "app/TerminationRequests.h"
 #include "app/windows/TerminationSignals.h"
 #include "db/Tdm.h"
 #include "support/Printers.h"
@@ -237,6 +238,7 @@ TEST(MainWindowTest, EscapeEndsTheProgram)
 
 TEST(MainWindowTest, TerminationSignalsCloseTheWindowsAsSairDoes)
 {
+    takeTerminationSignals();
     test::TestDatabase fixture;
     test::RecordingMessageService messages;
     Tdm dm(fixture.installation(), messages, [] {});

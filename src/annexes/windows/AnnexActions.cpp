@@ -16,6 +16,7 @@
 #include "shell/windows/DialogMessageService.h"
 #include "shell/windows/MainWindowEntries.h"
 #include "shell/windows/Tfrmaguarde.h"
+#include "db/DatabaseJob.h"
 #include "db/Tdm.h"
 #include "mappings/windows/TFrmPesquisaVinculo.h"
 #include "reports/windows/ReportPreview.h"
@@ -24,21 +25,17 @@
 
 namespace kvbzu {
 
-void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOptions& options, bool withWaitWindow)
+void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOptions& options)
 {
-    std::optional<ReportDocument> document;
-    {
-        std::unique_ptr<Tfrmaguarde> wait;
-        if (withWaitWindow) {
-            wait = std::make_unique<Tfrmaguarde>();
-            wait->showAndPaint();
-        }
-        const AnnexSelection selection = window.selection();
-        const AnnexContext context{window.dm(), selection, options, window.dm().ResolucaoZU};
-        const AnnexData data = computeAnnex(entry, context);
-        document = entry.layOut(data);
-    }
-    window.services().preview(&window, *document);
+    const AnnexSelection selection = window.selection();
+    std::optional<AnnexData> data;
+    DatabaseJob job(window.dm(), [&](JobContext& context) {
+        const AnnexContext annex{context.dm(), selection, options, context.dm().ResolucaoZU};
+        data = computeAnnex(entry, annex);
+    });
+    if (!runBehindWaitWindow(job, entry.caption + QStringLiteral(" - ") + entry.description))
+        return;
+    window.services().preview(&window, entry.layOut(*data));
 }
 
 namespace {
@@ -48,7 +45,7 @@ namespace {
 void previewReportingErrors(TfrmAnexosKVB& window, const QString& roman, const AnnexOptions& options)
 {
     try {
-        previewAnnex(window, *findAnnex(roman), options, true);
+        previewAnnex(window, *findAnnex(roman), options);
     } catch (const AnnexStopped& stopped) {
         window.dm().messages().show(stopped.userMessage());
     } catch (const Error& error) {
@@ -97,7 +94,7 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         memory.expenditureBasis = answeredBasis(answer, memory.expenditureBasis);
         AnnexOptions options;
         options.basis = memory.expenditureBasis;
-        previewAnnex(w, *findAnnex(QStringLiteral("IV")), options, true);
+        previewAnnex(w, *findAnnex(QStringLiteral("IV")), options);
     });
     window.setAction(6, [](TfrmAnexosKVB& w) {
         // Annex VII asks for cash and banks or cash only in a window of its own.
@@ -125,13 +122,13 @@ void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
         // Annex VIII asks whether the annulment commitments are hidden.
         AnnexOptions options;
         options.hideCancellations = w.dm().messages().show(hideCancellationsQuestion()) == MessageAnswer::Yes;
-        previewAnnex(w, *findAnnex(QStringLiteral("VIII")), options, true);
+        previewAnnex(w, *findAnnex(QStringLiteral("VIII")), options);
     });
     window.setAction(11, [](TfrmAnexosKVB& w) {
         // Annex XII asks whether the extra-budget remains of account 3211 join.
         AnnexOptions options;
         options.allYears = w.dm().messages().show(allYearsQuestion()) == MessageAnswer::Yes;
-        previewAnnex(w, *findAnnex(QStringLiteral("XII")), options, true);
+        previewAnnex(w, *findAnnex(QStringLiteral("XII")), options);
     });
 }
 

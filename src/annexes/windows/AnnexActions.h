@@ -18,11 +18,11 @@ struct AnnexMemory {
     QString lastBankAccount;
 };
 
-// Runs an annex from the selection window: behind the wait window when
-// asked (freed whatever happens), computes its data from the window's
-// selection and the options, lays it out and shows the preview. Errors
-// reach the caller.
-void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOptions& options, bool withWaitWindow);
+// Runs an annex from the selection window: computes its data from the
+// window's selection and the options off the window's thread, behind the
+// wait window with its progress and "Cancelar", lays it out and shows the
+// preview. A cancelled annex shows nothing. Errors reach the caller.
+void previewAnnex(TfrmAnexosKVB& window, const AnnexEntry& entry, const AnnexOptions& options);
 
 // Gives the entries whose annex asks a question or opens its own window
 // their actions; the others build and preview at once behind the wait

@@ -198,7 +198,7 @@ void TfrmAnexosKVB::runEntry(int index)
     if (action != actions_.end())
         action->second(*this);
     else
-        previewAnnex(*this, entry, AnnexOptions{}, true);
+        previewAnnex(*this, entry, AnnexOptions{});
 }
 
 QComboBox* TfrmAnexosKVB::CBMES() const { return ui->CBMES; }

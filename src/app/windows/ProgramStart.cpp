@@ -9,6 +9,7 @@
 #include "app/windows/ProgramIcon.h"
 #include "shell/windows/TDMImg.h"
 #include "app/windows/TerminationSignals.h"
+#include "app/TerminationRequests.h"
 #include "config/InstallationLookup.h"
 #include "db/Tdm.h"
 #include "export/windows/ExportWindowEntry.h"
@@ -23,6 +24,14 @@
 #include <optional>
 
 namespace kvbzu {
+
+namespace {
+
+// What the database's detach at the end is given; it takes well under a
+// second when the engine does not spin.
+constexpr int kSecondsToDetach = 3;
+
+} // namespace
 
 std::unique_ptr<TFrmPrincipalZU2010> createMainWindow(Tdm& dm, const QString& userName)
 {
@@ -76,7 +85,12 @@ int runProgram(const QStringList& arguments)
     mainWindow->show();
     if (terminationRequested)
         return 1;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows are closed and nothing is left to save: the detach and
+    // the engine's shutdown may not keep the process (and the embedded
+    // engine's lock on the database) for longer than this.
+    endProcessWithin(kSecondsToDetach, status);
+    return status;
 }
 
 } // namespace kvbzu
