@@ -1,7 +1,6 @@
 #include "annexes/BankAccountSearch.h"
 
 #include "annexes/AnnexSelection.h"
-#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 namespace kvbzu {
@@ -17,8 +16,7 @@ bool hasEntity(const QString& CodEmp)
 
 bool found(Tdm& dm, const ListQuery& query)
 {
-    QSqlQuery q = runQuery(dm, query);
-    return fetchRow(q);
+    return runQuery(dm, query).next();
 }
 
 // Conditions joined as the search joins them: " WHERE " before the first,
@@ -80,9 +78,9 @@ QStringList bankAccountTypes(Tdm& dm, const QString& CodEmp)
         query.values << CodEmp.toInt();
     }
     query.statement += QStringLiteral(" ORDER BY TIPO");
-    QSqlQuery q = runQuery(dm, query);
+    Rows q = runQuery(dm, query);
     QStringList types;
-    while (fetchRow(q))
+    while (q.next())
         types << q.value(0).toString().trimmed();
     return types;
 }

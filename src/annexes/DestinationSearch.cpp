@@ -1,7 +1,6 @@
 #include "annexes/DestinationSearch.h"
 
 #include "annexes/StockFlow.h"
-#include "db/DatabaseError.h"
 #include "util/funcoes.h"
 
 namespace kvbzu {
@@ -40,9 +39,9 @@ QString destinationSearchText(SearchOption option, const QString& text)
 
 std::optional<QString> destinationName(Tdm& dm, const QString& code)
 {
-    QSqlQuery q = runQuery(
+    Rows q = runQuery(
         dm, {QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"), {code.trimmed()}});
-    if (!fetchRow(q))
+    if (!q.next())
         return std::nullopt;
     return q.value(1).toString().trimmed();
 }

@@ -1,9 +1,6 @@
 #include "app/ManagersStructureCheck.h"
 
-#include "db/DatabaseError.h"
 #include "db/Tdm.h"
-
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -11,8 +8,7 @@ namespace {
 
 int total(Tdm& dm, const QString& sql)
 {
-    QSqlQuery q = dm.exec(sql);
-    return fetchRow(q) ? q.value(0).toInt() : 0;
+    return dm.prepare(sql).firstValue().value_or(0).toInt();
 }
 
 } // namespace
@@ -27,7 +23,7 @@ bool checkManagersStructure(Tdm& dm)
         "Foi Necessário mudar a Estrutura do Arquivo de Gestores,\r"
         "agora os Gestores são cadastros como os Ordenadores de despesa\r"
         "por Período e por Unidade Orçamentária, Portanto será necessário refazer esse Cadastro!"));
-    dm.exec(QStringLiteral("DELETE FROM KVBZU_GESTOR"));
+    dm.change(QStringLiteral("DELETE FROM KVBZU_GESTOR"));
     return true;
 }
 

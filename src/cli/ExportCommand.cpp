@@ -5,6 +5,7 @@
 #include "config/InstallationLookup.h"
 #include "config/ProgramParameters.h"
 #include "db/AccountingEntity.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "app/ProgramVersion.h"
 #include "app/TerminationRequests.h"
@@ -16,7 +17,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
@@ -198,7 +198,7 @@ int runExportCommand(const QStringList& arguments)
         printLine(QStringLiteral("Pacote gerado: %1").arg(path));
         return status;
     } catch (const Error& e) {
-        std::fprintf(stderr, "Erro: %s\n", qPrintable(e.message()));
+        std::fprintf(stderr, "Erro: %s\n", qPrintable(userMessage(e)));
         return 2;
     }
 }

@@ -1,6 +1,5 @@
 #include "db/AccountingEntity.h"
 
-#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
 #include <algorithm>
@@ -34,11 +33,8 @@ bool isManagingUnitCode(const QString& text)
 
 std::optional<AccountingEntity> findAccountingEntity(Tdm& dm, const QString& entity)
 {
-    QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("SELECT NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?"));
-    q.addBindValue(entity.toInt());
-    dm.exec(q);
-    if (!fetchRow(q))
+    Rows q = dm.read(QStringLiteral("SELECT NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?"), {entity.toInt()});
+    if (!q.next())
         return std::nullopt;
     return AccountingEntity{q.value(0).toString().trimmed(), managingUnitCode(q.value(1))};
 }

@@ -1,6 +1,7 @@
 #include "db/ClientDataset.h"
 
 #include "db/FieldValue.h"
+#include "db/Rows.h"
 #include "db/UpdateStatements.h"
 #include "util/Error.h"
 
@@ -40,35 +41,38 @@ ClientDataset::ClientDataset(QObject* parent) : QObject(parent)
 {
 }
 
-void ClientDataset::load(QSqlQuery& query)
+void ClientDataset::load(Rows& rows)
 {
-    if (!query.isActive())
-        throw Error(query.lastError().text());
     cancel();
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = rows.record();
+    QList<DatasetField> fields;
     QList<bool> fixedChar;
-    resetAround([&] {
-        fields_.clear();
-        rows_.clear();
-        deleted_.clear();
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField field = record.field(i);
+        const bool required = field.requiredStatus() == QSqlField::Required && !field.tableName().isEmpty();
+        fields << DatasetField{field.name(), field.metaType(), required, field.tableName()};
+        fixedChar << ((field.typeID() & ~1) == kFixedCharType); // the low bit only says "nullable"
+    }
+    // Every row is read before the rows change: a read that fails leaves the
+    // rows as they were.
+    std::vector<Row> loaded;
+    while (rows.next()) {
+        Row row;
         for (int i = 0; i < record.count(); ++i) {
-            const QSqlField field = record.field(i);
-            const bool required = field.requiredStatus() == QSqlField::Required && !field.tableName().isEmpty();
-            fields_ << DatasetField{field.name(), field.metaType(), required, field.tableName()};
-            fixedChar << ((field.typeID() & ~1) == kFixedCharType); // the low bit only says "nullable"
+            QVariant value = normalizedNull(rows.value(i));
+            if (fixedChar.at(i) && value.isValid())
+                value = chopTrailingBlanks(value.toString());
+            row.values << value;
         }
-        while (query.next()) {
-            Row row;
-            for (int i = 0; i < record.count(); ++i) {
-                QVariant value = normalizedNull(query.value(i));
-                if (fixedChar.at(i) && value.isValid())
-                    value = chopTrailingBlanks(value.toString());
-                row.values << value;
-            }
-            row.original = row.values;
+        row.original = row.values;
+        loaded.push_back(std::move(row));
+    }
+    resetAround([&] {
+        fields_ = std::move(fields);
+        rows_ = std::move(loaded);
+        deleted_.clear();
+        for (Row& row : rows_)
             row.sequence = nextSequence_++;
-            rows_.push_back(std::move(row));
-        }
         applyOrder(sortedOrder());
         cursor_ = rows_.empty() ? -1 : 0;
         bof_ = true;

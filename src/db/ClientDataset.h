@@ -17,6 +17,8 @@ class QSqlQuery;
 
 namespace kvbzu {
 
+class Rows;
+
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
 // An in-memory index: one field, ascending or descending.
@@ -37,11 +39,11 @@ class ClientDataset : public QObject {
 public:
     explicit ClientDataset(QObject* parent = nullptr);
 
-    // Reads every row of an executed query, forward; fields, their types,
-    // required flags (NOT NULL columns of a table) and origin tables come
-    // from the query's record. CHAR values lose their trailing blanks.
+    // Reads every row of a statement that has run, forward; fields, their
+    // types, required flags (NOT NULL columns of a table) and origin tables
+    // come from the statement's record. CHAR values lose their trailing blanks.
     // Goes to the first row. The index definitions stay and sort the rows.
-    void load(QSqlQuery& query);
+    void load(Rows& rows);
     // An open, empty dataset with the given fields.
     void create(const QList<DatasetField>& fields);
     // Drops rows and pending changes; the index definitions stay.

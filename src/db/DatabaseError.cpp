@@ -22,36 +22,67 @@ const QStringList kConnectionLostMarkers = {
 
 const QString kConnectionClosed = QStringLiteral("connection lost: the connection to the database is no longer open");
 
-} // namespace
-
-DatabaseError queryError(const QSqlQuery& query)
-{
-    const QString text = query.lastError().text().trimmed();
-    if (!text.isEmpty())
-        return DatabaseError(text);
-    const QSqlDriver* driver = query.driver();
-    if (!driver || !driver->isOpen() || driver->isOpenError())
-        return DatabaseError(kConnectionClosed);
-    return DatabaseError(QStringLiteral("statement refused without a message"));
-}
-
-bool DatabaseError::connectionLost() const
+bool saysConnectionLost(const QString& text)
 {
     for (const QString& marker : kConnectionLostMarkers) {
-        if (message().contains(marker, Qt::CaseInsensitive))
+        if (text.contains(marker, Qt::CaseInsensitive))
             return true;
     }
     return false;
 }
 
+QString causeText(DatabaseError::Cause cause)
+{
+    switch (cause) {
+    case DatabaseError::Cause::ConnectionLost:
+        return QStringLiteral("A conexão com o banco de dados foi perdida (servidor parado, rede interrompida ou conexão "
+                              "encerrada). Verifique o servidor e a rede e tente novamente.");
+    case DatabaseError::Cause::StatementRefused:
+        return QStringLiteral("O banco de dados recusou a consulta: a estrutura do banco de dados desta instalação "
+                              "(tabelas, colunas ou procedimentos) não é a que o programa espera. Verifique se o banco "
+                              "de dados foi atualizado para esta versão do programa.");
+    case DatabaseError::Cause::ReadFailed: break;
+    }
+    return QStringLiteral("O banco de dados recusou a leitura dos dados.");
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(const QString& engineText)
+    : DatabaseError(engineText, saysConnectionLost(engineText) ? Cause::ConnectionLost : Cause::ReadFailed)
+{
+}
+
+DatabaseError::DatabaseError(const QString& engineText, Cause cause) : Error(engineText), cause_(cause)
+{
+}
+
+DatabaseError DatabaseError::during(const QString& whatFailed) const
+{
+    DatabaseError error = *this;
+    error.whatFailed_ = whatFailed;
+    return error;
+}
+
 QString DatabaseError::explained() const
 {
-    const QString cause = engineCauseExplained(message());
-    const QString what = connectionLost()
-        ? QStringLiteral("A conexão com o banco de dados foi perdida (servidor parado, rede interrompida ou conexão "
-                         "encerrada). Verifique o servidor e a rede e tente novamente.")
-        : !cause.isEmpty() ? cause : QStringLiteral("O banco de dados recusou a leitura dos dados.");
-    return what + QStringLiteral("\n\nDetalhe do banco de dados: ") + message().trimmed();
+    // A database held by another program or damaged is told as such.
+    QString cause = causeText(cause_);
+    if (cause_ != Cause::ConnectionLost) {
+        if (const QString diagnosed = engineCauseExplained(message()); !diagnosed.isEmpty())
+            cause = diagnosed;
+    }
+    QString text;
+    if (!whatFailed_.isEmpty())
+        text = whatFailed_ + QStringLiteral("\n\n");
+    return text + cause + QStringLiteral("\n\nDetalhe do banco de dados: ") + message().trimmed();
+}
+
+QString userMessage(const Error& error)
+{
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error))
+        return database->explained();
+    return error.message();
 }
 
 bool fetchRow(QSqlQuery& query)
@@ -59,8 +90,22 @@ bool fetchRow(QSqlQuery& query)
     if (query.next())
         return true;
     if (query.lastError().isValid())
-        throw queryError(query);
+        throw queryError(query, QueryStage::Read);
     return false;
+}
+
+DatabaseError queryError(const QSqlQuery& query, QueryStage stage)
+{
+    const QString text = query.lastError().text().trimmed();
+    const QSqlDriver* driver = query.driver();
+    if (text.isEmpty() && (!driver || !driver->isOpen() || driver->isOpenError()))
+        return DatabaseError(kConnectionClosed, DatabaseError::Cause::ConnectionLost);
+    const QString detail = text.isEmpty() ? QStringLiteral("(o banco de dados não informou o motivo)") : text;
+    if (saysConnectionLost(detail))
+        return DatabaseError(detail, DatabaseError::Cause::ConnectionLost);
+    if (stage == QueryStage::Prepare)
+        return DatabaseError(detail, DatabaseError::Cause::StatementRefused);
+    return DatabaseError(detail, DatabaseError::Cause::ReadFailed);
 }
 
 } // namespace kvbzu

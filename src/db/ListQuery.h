@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlQuery>
+#include "db/Rows.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -16,12 +17,12 @@ struct ListQuery {
     QVariantList values;
 };
 
-// Runs the query's statement with its values bound. Raises kvbzu::Error with
-// the server's text when the statement fails.
-QSqlQuery runQuery(Tdm& dm, const ListQuery& query);
+// Runs the query's statement with its values bound and gives its rows.
+// Raises DatabaseError when the statement or a read fails.
+Rows runQuery(Tdm& dm, const ListQuery& query);
 
-// Closes the list and opens it with the query's rows. Raises kvbzu::Error
-// with the server's text when the statement fails.
+// Closes the list and opens it with the query's rows. Raises DatabaseError
+// when the statement or a read fails.
 void openList(Tdm& dm, ClientDataset& list, const ListQuery& query);
 
 } // namespace kvbzu

@@ -15,17 +15,17 @@ namespace kvbzu {
 class DatabaseConnection;
 
 // The record dataset of a register: a statement selecting one row by its key
-// parameter, the dataset holding that row and its pending change, and where
+// (the statement's one parameter), the dataset holding that row and its pending change, and where
 // the change is written (the register's own table, by its key alone).
 class RegisterDataset {
 public:
-    RegisterDataset(QString statement, QString keyParameter, UpdateTarget target);
+    RegisterDataset(QString statement, UpdateTarget target);
 
     ClientDataset& dataset() { return dataset_; }
     const UpdateTarget& target() const { return target_; }
 
     // Closes the dataset and opens it with the key's row (none for key 0).
-    // Raises kvbzu::Error with the server's text on failure.
+    // Raises DatabaseError on failure.
     void open(DatabaseConnection& connection, const QVariant& key);
     void close() { dataset_.close(); }
 
@@ -35,7 +35,6 @@ public:
 
 private:
     QString statement_;
-    QString keyParameter_;
     UpdateTarget target_;
     ClientDataset dataset_;
 };

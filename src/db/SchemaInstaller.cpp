@@ -1,5 +1,6 @@
 #include "db/SchemaInstaller.h"
 
+#include "db/Rows.h"
 #include "util/Error.h"
 
 #include <QDir>
@@ -35,12 +36,11 @@ void run(QSqlDatabase& db, const QString& statement)
 
 QStringList userObjects(QSqlDatabase& db, const QString& sql)
 {
-    QSqlQuery query(db);
-    if (!query.exec(sql))
-        throw Error(query.lastError().text());
+    Rows objects(db, sql);
+    objects.run();
     QStringList names;
-    while (query.next())
-        names.append(query.value(0).toString().trimmed());
+    while (objects.next())
+        names.append(objects.value(0).toString().trimmed());
     return names;
 }
 

@@ -31,14 +31,14 @@ void newCodeZero(ClientDataset& dataset)
 } // namespace
 
 Tdm::Tdm(Installation installation, MessageService& messages, std::function<void()> requestTermination)
-    : cdsAGENTE(QStringLiteral("SELECT * FROM KVBZU_AGENTEPOLITICO AG WHERE CODIGO =:CODIGO"), QStringLiteral("CODIGO"),
+    : cdsAGENTE(QStringLiteral("SELECT * FROM KVBZU_AGENTEPOLITICO AG WHERE CODIGO =:CODIGO"),
                 {QStringLiteral("KVBZU_AGENTEPOLITICO"), {QStringLiteral("CODIGO")}, {}}),
-      cdsORDENADOR(managedTermStatement(QStringLiteral("KVBZU_ORDENADOR"), QStringLiteral("O")), QStringLiteral("CODIGO"),
+      cdsORDENADOR(managedTermStatement(QStringLiteral("KVBZU_ORDENADOR"), QStringLiteral("O")),
                    {QStringLiteral("KVBZU_ORDENADOR"), {QStringLiteral("CODIGO")}, kTermColumns}),
-      cdsGESTOR(managedTermStatement(QStringLiteral("KVBZU_GESTOR"), QStringLiteral("G")), QStringLiteral("CODIGO"),
+      cdsGESTOR(managedTermStatement(QStringLiteral("KVBZU_GESTOR"), QStringLiteral("G")),
                 {QStringLiteral("KVBZU_GESTOR"), {QStringLiteral("CODIGO")}, kTermColumns}),
       cdsESTAT(QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA WHERE REFERENCIA =:REFERENCIA"),
-               QStringLiteral("REFERENCIA"), {QStringLiteral("KVBZU_ESTATISTICA"), {QStringLiteral("REFERENCIA")}, {}}),
+               {QStringLiteral("KVBZU_ESTATISTICA"), {QStringLiteral("REFERENCIA")}, {}}),
       conexao_(std::move(installation), messages, std::move(requestTermination))
 {
     conexao_.setBeforeConnect([this](const QString& year) { MEXER = year; });
@@ -63,8 +63,25 @@ ReconcileHandler Tdm::auxReconcileHandler()
 
 void Tdm::openEntities(ClientDataset& entities)
 {
-    QSqlQuery q = exec(QStringLiteral("select * from tabempresa order by empresa ascending"));
-    entities.load(q);
+    Rows rows = read(QStringLiteral("select * from tabempresa order by empresa ascending"));
+    entities.load(rows);
+}
+
+Rows Tdm::read(const QString& sql, const QVariantList& values)
+{
+    Rows rows = prepare(sql);
+    rows.run(values);
+    return rows;
+}
+
+Rows Tdm::prepare(const QString& sql)
+{
+    return Rows(conexao_.database(), sql, trace_);
+}
+
+int Tdm::change(const QString& sql, const QVariantList& values)
+{
+    return read(sql, values).rowsAffected();
 }
 
 QSqlQuery Tdm::query()
@@ -78,22 +95,24 @@ QSqlQuery Tdm::exec(const QString& sql)
 {
     QSqlQuery q = query();
     if (!q.exec(sql))
-        throw queryError(q);
-    traceStatement(sql);
+        throw queryError(q, QueryStage::Run);
+    if (trace_)
+        trace_->executed(sql, {});
     return q;
 }
 
 void Tdm::exec(QSqlQuery& prepared)
 {
     if (!prepared.exec())
-        throw queryError(prepared);
-    traceStatement(prepared.lastQuery(), prepared.boundValues());
+        throw queryError(prepared, QueryStage::Run);
+    if (trace_)
+        trace_->executed(prepared.lastQuery(), prepared.boundValues());
 }
 
 ClientRecord Tdm::readClientRecord()
 {
-    QSqlQuery q = exec(QStringLiteral("SELECT * FROM CADCLI"));
-    if (!fetchRow(q))
+    Rows q = read(QStringLiteral("SELECT * FROM CADCLI"));
+    if (!q.next())
         throw Error(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
     const auto text = [&q](const char* column) { return q.value(QString::fromLatin1(column)).toString().trimmed(); };
     return {text("MEXER"), text("CLNT1"), text("ENDERE"), text("CGC")};

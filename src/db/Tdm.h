@@ -3,6 +3,7 @@
 #include "db/ClientDataset.h"
 #include "db/DatabaseConnection.h"
 #include "db/RegisterDataset.h"
+#include "db/Rows.h"
 #include "db/StatementTrace.h"
 
 #include <QSqlQuery>
@@ -29,24 +30,31 @@ public:
     MessageService& messages() { return conexao_.messages(); }
     const Installation& installation() const { return conexao_.installation(); }
 
+    // Runs `sql` with `values` bound to its "?" marks in order and gives its
+    // rows (db/Rows.h); connects first when needed. Raises DatabaseError when
+    // the database refuses the statement, fails to run it or to read a row.
+    Rows read(const QString& sql, const QVariantList& values = {});
+    // `sql` prepared and not run yet: a look-up run once per row of another
+    // statement with new values (Rows::run, Rows::firstValue).
+    Rows prepare(const QString& sql);
+    // Runs a statement that changes rows (INSERT, UPDATE, DELETE) with
+    // `values` bound in order; gives the number of rows it touched. Raises
+    // DatabaseError as read does.
+    int change(const QString& sql, const QVariantList& values = {});
+
     // A query on the connection (the roles of qrAux and qrAtualiza); connects
-    // first when needed.
+    // first when needed. Reads go through read and prepare instead.
     QSqlQuery query();
     // Runs a statement; raises DatabaseError with the server's text on
-    // failure. Read its rows with fetchRow (db/DatabaseError.h).
+    // failure. Reads go through read and prepare instead.
     QSqlQuery exec(const QString& sql);
     // Runs a prepared statement with the values bound to it; raises
     // DatabaseError with the server's text on failure.
     void exec(QSqlQuery& prepared);
 
-    // Where the statements run through exec go as well; none by default.
+    // Where every statement run through read, prepare, change and exec goes
+    // as well, with its bound values; none by default.
     void setStatementTrace(StatementTrace* trace) { trace_ = trace; }
-    // Tells the trace of a statement run outside exec.
-    void traceStatement(const QString& sql, const QVariantList& boundValues = {})
-    {
-        if (trace_)
-            trace_->executed(sql, boundValues);
-    }
 
     // "SELECT * FROM CADCLI": reads the client record.
     ClientRecord readClientRecord();

@@ -1,11 +1,10 @@
 #include "db/TrataErros.h"
 #include "util/funcoes.h"
 
+#include "db/Rows.h"
 #include "util/Error.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace kvbzu {
@@ -43,11 +42,10 @@ UserMessage lockReport(const QString& errorText, const DatabaseLock& lock)
 
 DatabaseLock readDatabaseLock(QSqlDatabase& connection)
 {
-    QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI")) || !query.next())
-        throw Error(query.lastError().text());
-    return {query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
-            query.value(2).toString().trimmed()};
+    Rows lock(connection, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
+    if (!lock.run().next())
+        throw Error(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
+    return {lock.value(0).toString().trimmed(), lock.value(1).toString().trimmed(), lock.value(2).toString().trimmed()};
 }
 
 ErrorTranslation translateDatabaseError(const QString& errorText, const LockLookup& lookUpLock)

@@ -1,11 +1,7 @@
 #include "export/ExportFileContext.h"
 
-#include "db/QueryError.h"
 #include "db/Tdm.h"
 #include "export/ExportObserver.h"
-#include "util/Error.h"
-
-#include <QSqlError>
 
 namespace kvbzu {
 
@@ -27,33 +23,27 @@ QString ExportFileContext::entityFilter(const QString& column) const
     return settings_.consolidated ? QString() : QStringLiteral(" AND ") + column + QStringLiteral(" = ") + settings_.entity;
 }
 
-QSqlQuery ExportFileContext::select(const QString& sql)
+QVariantList ExportFileContext::periodDays(int conditions) const
 {
-    QSqlQuery query = dm_.query();
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        throw queryError(query);
-    dm_.traceStatement(sql);
-    return query;
+    QVariantList days;
+    for (int i = 0; i < conditions; ++i)
+        days << period_.firstDay() << period_.lastDay();
+    return days;
 }
 
-QSqlQuery ExportFileContext::prepare(const QString& sql)
+Rows ExportFileContext::select(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query = dm_.query();
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw queryError(query);
-    return query;
+    return dm_.read(sql, values);
 }
 
-void ExportFileContext::execute(QSqlQuery& prepared)
+Rows ExportFileContext::prepare(const QString& sql)
 {
-    dm_.exec(prepared);
+    return dm_.prepare(sql);
 }
 
-bool ExportFileContext::nextRow(QSqlQuery& mainQuery)
+bool ExportFileContext::nextRow(Rows& mainRows)
 {
-    if (!fetchRow(mainQuery))
+    if (!mainRows.next())
         return false;
     rowFound_ = true;
     return true;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "db/DatabaseError.h"
+#include "db/Rows.h"
 #include "export/ExportFileWriter.h"
 #include "export/ExportFiles.h"
 #include "export/ExportSettings.h"
 #include "export/ReferencePeriod.h"
 #include "util/funcoes_kvb.h"
 
-#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 namespace kvbzu {
 
@@ -33,8 +33,10 @@ public:
     const ExportFileInfo& file() const { return file_; }
     const ExportSettings& settings() const { return settings_; }
     const ReferencePeriod& period() const { return period_; }
-    const QString& sDtIni() const { return period_.sDtIni(); }
-    const QString& sDtFim() const { return period_.sDtFim(); }
+    // The reference month's first and last days, in that order, once for
+    // each period condition "COLUMN >= ? AND COLUMN <= ?" of a statement:
+    // the values bound to those conditions.
+    QVariantList periodDays(int conditions = 1) const;
     // The fiscal year (four characters).
     const QString& year() const { return period_.fiscalYear(); }
     // The decimal separator of the file's amounts: always the comma, never
@@ -45,21 +47,18 @@ public:
     // " AND " + column + " = " + entity; empty for a consolidated run.
     QString entityFilter(const QString& column) const;
 
-    // Runs a statement and returns it before its first row; rows are read
-    // forward only. Raises DatabaseError with the server's text on failure.
-    // Rows of other queries than the file's main one are read with fetchRow
-    // (db/DatabaseError.h): a failed read raises, never reads as no row.
-    QSqlQuery select(const QString& sql);
-    // A statement prepared once, to be executed per row with bound values
-    // through execute.
-    QSqlQuery prepare(const QString& sql);
-    // Runs a prepared statement with its bound values; raises DatabaseError.
-    void execute(QSqlQuery& prepared);
-    // Moves the file's main query to its next row; false at the end of the
-    // rows, DatabaseError when the read failed (the file is then not put in
-    // place). A file whose main query returned a row counts as exported even
+    // Runs a statement with `values` bound to its "?" marks in order and
+    // gives its rows before the first (db/Rows.h). Raises DatabaseError when
+    // the statement, or later a read, fails: the file is then not put in
+    // place.
+    Rows select(const QString& sql, const QVariantList& values = {});
+    // A look-up prepared once per file and run once per row with the row's
+    // values (Rows::run, Rows::firstValue).
+    Rows prepare(const QString& sql);
+    // Moves the file's main rows to the next row; false after the last one.
+    // A file whose main statement returned a row counts as exported even
     // when every row was skipped.
-    bool nextRow(QSqlQuery& mainQuery);
+    bool nextRow(Rows& mainRows);
     bool rowFound() const { return rowFound_; }
 
     void writeRecord(const QString& record) { write(record, true); }

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
@@ -29,15 +28,6 @@ const QString kCancelled = QStringLiteral("Operação Cancelada!!");
 bool digitsOnly(const QString& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// What the user reads about an error: a database error explained, any
-// other in its own words.
-QString userText(const Error& error)
-{
-    if (const auto* database = dynamic_cast<const DatabaseError*>(&error))
-        return database->explained();
-    return error.message();
 }
 
 // The output folder must be typed with its final separator and exist.
@@ -139,7 +129,7 @@ void ExportRun::recordInHistory(Outcome outcome, const QDateTime& started)
         lastRun_ = record;
         messages_.warning(kAttention, QStringLiteral("O histórico de gerações não pôde ser gravado; os arquivos e o "
                                                      "log de validação não foram afetados.\n\n%1")
-                                          .arg(userText(e)));
+                                          .arg(userMessage(e)));
     }
 }
 
@@ -193,7 +183,7 @@ ExportRun::Outcome ExportRun::runChecksAndFiles()
         keepLogOfStoppedRun();
         return Outcome::StoppedByData;
     } catch (const Error& e) {
-        failure_ = userText(e);
+        failure_ = userMessage(e);
         messages_.error(failure_);
         keepLogOfStoppedRun();
         return Outcome::Failed;
@@ -221,8 +211,7 @@ void ExportRun::stopMessage(const QString& text)
 
 qint64 ExportRun::count(const QString& sql)
 {
-    QSqlQuery q = dm_.exec(sql);
-    return fetchRow(q) ? q.value(0).toLongLong() : 0;
+    return dm_.prepare(sql).firstValue().value_or(0).toLongLong();
 }
 
 bool ExportRun::refuse(ExportInput input, const QString& message)
@@ -296,11 +285,9 @@ bool ExportRun::checkRegisters()
 
 bool ExportRun::checkStatistics()
 {
-    QSqlQuery q = dm_.query();
-    q.prepare(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?"));
-    q.addBindValue(period_.statisticsReference());
-    dm_.exec(q);
-    if (fetchRow(q) && !q.value(0).isNull() && !q.value(0).toString().isEmpty())
+    const std::optional<QVariant> filled = dm_.prepare(QStringLiteral("SELECT CAMPO_01 FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?"))
+                                               .firstValue({period_.statisticsReference()});
+    if (filled && !filled->isNull() && !filled->toString().isEmpty())
         return true;
     stopMessage(QStringLiteral("Algumas informações devem ser preenchidas no Cadastro de Estatísticas, Corrija antes de "
                                "Continuar!\nAcesse o Menu \"Cadastros Auxiliares\" > \"Cadastro de Estatísticas do "
@@ -310,11 +297,11 @@ bool ExportRun::checkStatistics()
 
 bool ExportRun::checkPaymentsWithoutCommitment()
 {
-    QSqlQuery q = dm_.exec(QStringLiteral("SELECT ORDPAG.ORDPG FROM ORDPAG  INNER JOIN RATEIO_PAGAMENTO RP ON "
-                                          "RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND  ORDPAG.DTPAG>=")
-                           + period_.sDtIni() + QStringLiteral(" AND ") + QStringLiteral(" ORDPAG.DTPAG<=")
-                           + period_.sDtFim());
-    if (!fetchRow(q))
+    Rows q = dm_.read(QStringLiteral("SELECT ORDPAG.ORDPG FROM ORDPAG  INNER JOIN RATEIO_PAGAMENTO RP ON "
+                                     "RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND  ORDPAG.DTPAG>=? "
+                                     "AND  ORDPAG.DTPAG<=?"),
+                      {period_.firstDay(), period_.lastDay()});
+    if (!q.next())
         return true;
     stopMessage(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
                                "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos "
@@ -326,17 +313,17 @@ bool ExportRun::checkMultipleCheques()
 {
     const QString entityFilter =
         settings_.consolidated ? QString() : QStringLiteral(" AND (A.EMPRESA = ") + settings_.entity + QStringLiteral(") ");
-    QSqlQuery q = dm_.exec(
+    Rows q = dm_.read(
         QStringLiteral("SELECT C.CODLO, A.ORDPG, A.EMPRESA, A.NEMPG, A.NUMSUB, EXTRACT(YEAR FROM A.DTLAN), COUNT(*)  "
                        "FROM RATEIO_PAGAMENTO A         INNER JOIN DESPES B ON B.PKEMP = A.PKEMP         INNER JOIN "
                        "DESFOR D ON D.CODIF = B.CODIF         INNER JOIN DESDIS C ON C.FICHA = B.FICHA         INNER "
                        "JOIN DESCON E ON E.CONTA = A.CONTA         INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO "
-                       "AND B.VINCODIGO = G.VINCODIGO  WHERE      (A.DTLAN >= ")
-        + period_.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + period_.sDtFim() + QStringLiteral(") ")
-        + QStringLiteral(" AND (B.VADEM > 0) ") + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO') ") + entityFilter
-        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ") + QStringLiteral(" HAVING COUNT(*) > 1"));
+                       "AND B.VINCODIGO = G.VINCODIGO  WHERE      (A.DTLAN >= ? AND A.DTLAN <= ?) ")
+            + QStringLiteral(" AND (B.VADEM > 0) ") + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO') ") + entityFilter
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ") + QStringLiteral(" HAVING COUNT(*) > 1"),
+        {period_.firstDay(), period_.lastDay()});
     QList<MultipleChequeOrder> orders;
-    while (fetchRow(q)) {
+    while (q.next()) {
         orders.append({q.value(2).toString().trimmed(), q.value(1).toString().trimmed(), q.value(5).toString(),
                        q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(6).toString()});
     }
@@ -360,8 +347,10 @@ bool ExportRun::checkMultipleCheques()
 
 bool ExportRun::checkDiary()
 {
-    QSqlQuery q = dm_.exec(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA"));
-    const QDate latest = fetchRow(q) ? q.value(0).toDate() : QDate();
+    const QDate latest = dm_.prepare(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA"))
+                             .firstValue()
+                             .value_or(QVariant())
+                             .toDate();
     if (latest.isValid() && latest.month() >= period_.lastDay().month())
         return true;
     messages_.plain(QStringLiteral("A data final informada para calculo do relatório é maior que a ultima data "
@@ -404,8 +393,11 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
         // and its row says it failed.
         status_.fail();
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
-        throw Error(QStringLiteral("O arquivo \"%1\" não foi gerado e a geração foi interrompida.\n\n%2")
-                        .arg(listName, userText(e)));
+        const QString headline =
+            QStringLiteral("O arquivo \"%1\" não foi gerado e a geração foi interrompida.").arg(listName);
+        if (const auto* database = dynamic_cast<const DatabaseError*>(&e))
+            throw database->during(headline);
+        throw Error(headline + QStringLiteral("\n\n") + e.message());
     }
     observer_.runProgress(++filesDone_, kExportFileCount);
     if (observer_.cancelRequested()) {

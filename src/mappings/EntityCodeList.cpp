@@ -2,8 +2,6 @@
 
 #include "db/Tdm.h"
 
-#include <QSqlQuery>
-
 namespace kvbzu {
 
 EntityCodeList::EntityCodeList(Tdm& dm)
@@ -16,8 +14,8 @@ EntityCodeList::EntityCodeList(Tdm& dm)
 void EntityCodeList::open()
 {
     dataset_.close();
-    QSqlQuery q = dm_.exec(QStringLiteral("select * from TABEMPRESA"));
-    dataset_.load(q);
+    Rows rows = dm_.read(QStringLiteral("select * from TABEMPRESA"));
+    dataset_.load(rows);
     dataset_.first();
 }
 

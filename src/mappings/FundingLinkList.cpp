@@ -2,8 +2,6 @@
 
 #include "db/Tdm.h"
 
-#include <QSqlQuery>
-
 namespace kvbzu {
 
 namespace {
@@ -28,8 +26,8 @@ void FundingLinkList::open()
 {
     reference_ = CodeTable::loadFromTabdef(CodeTable::kFundingSources, dm_.installation());
     dataset_.close();
-    QSqlQuery q = dm_.exec(kListStatement);
-    dataset_.load(q);
+    Rows rows = dm_.read(kListStatement);
+    dataset_.load(rows);
 }
 
 QString FundingLinkList::text(int row, const QString& field) const

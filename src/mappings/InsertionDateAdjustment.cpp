@@ -4,8 +4,6 @@
 #include "util/Error.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -122,22 +120,11 @@ InsertionDateAdjustment::Outcome InsertionDateAdjustment::run(const AdjustedRegi
                                                    + fiscalYear + QStringLiteral("!"));
         return Outcome::OutsideYear;
     }
-    QSqlQuery check = dm_.query();
-    check.prepare(info.checkStatement);
-    check.addBindValue(code);
-    dm_.exec(check);
-    if (!check.next()) {
-        if (check.lastError().isValid())
-            throw Error(check.lastError().text());
+    if (!dm_.prepare(info.checkStatement).firstValue({code})) {
         dm_.messages().information(kAttention, info.notFoundMessage);
         return Outcome::NotFound;
     }
-    check.finish();
-    QSqlQuery update = dm_.query();
-    update.prepare(info.updateStatement);
-    update.addBindValue(*month);
-    update.addBindValue(code);
-    dm_.exec(update);
+    dm_.change(info.updateStatement, {*month, code});
     dm_.messages().information(kAttention, QStringLiteral("Operação Efetuada Com Sucesso!"));
     return Outcome::Done;
 }

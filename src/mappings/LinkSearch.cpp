@@ -1,10 +1,7 @@
 #include "mappings/LinkSearch.h"
 
 #include "db/Tdm.h"
-#include "util/Error.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace kvbzu {
@@ -36,7 +33,7 @@ QString applicationLinkStatement(bool onlyUsed)
 
 QList<ApplicationLink> readApplicationLinks(Tdm& dm, bool onlyUsed)
 {
-    QSqlQuery q = dm.exec(applicationLinkStatement(onlyUsed));
+    Rows q = dm.read(applicationLinkStatement(onlyUsed));
     const QSqlRecord record = q.record();
     const int group = record.indexOf(QStringLiteral("VINGRUPO"));
     const int code = record.indexOf(QStringLiteral("VINCODIGO"));
@@ -47,9 +44,6 @@ QList<ApplicationLink> readApplicationLinks(Tdm& dm, bool onlyUsed)
         links << ApplicationLink{q.value(group).toString(), q.value(code).toString(), q.value(groupName).toString(),
                                  q.value(codeName).toString()};
     }
-    // The end of the rows and a lost connection look alike: the error tells them apart.
-    if (q.lastError().isValid())
-        throw Error(q.lastError().text());
     return links;
 }
 

@@ -5,7 +5,6 @@
 #include "util/funcoes.h"
 #include "util/funcoes_kvb.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace kvbzu {
@@ -56,14 +55,13 @@ QStringList RelationshipList::entityItems(Tdm& dm)
 void RelationshipList::load(const QString& statement)
 {
     statement_ = statement;
-    QSqlQuery q = dm_.exec(statement);
-    dataset_.load(q);
+    Rows rows = dm_.read(statement);
+    dataset_.load(rows);
 }
 
 qint64 RelationshipList::count(const QString& statement)
 {
-    QSqlQuery q = dm_.exec(statement);
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return dm_.prepare(statement).firstValue().value_or(0).toLongLong();
 }
 
 QString RelationshipList::text(int row, const QString& field) const

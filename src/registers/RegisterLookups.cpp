@@ -6,7 +6,7 @@ namespace kvbzu {
 
 namespace {
 
-BudgetUnit unitOf(const QSqlQuery& q)
+BudgetUnit unitOf(const Rows& q)
 {
     return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
 }
@@ -15,7 +15,7 @@ BudgetUnit unitOf(const QSqlQuery& q)
 
 std::optional<AgentSummary> findAgent(Tdm& dm, int codigo)
 {
-    QSqlQuery q = runQuery(
+    Rows q = runQuery(
         dm, {QStringLiteral("SELECT CODIGO,  CPF,  NOME FROM KVBZU_AGENTEPOLITICO WHERE CODIGO = ?"), {codigo}});
     if (!q.next())
         return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<AgentSummary> findAgent(Tdm& dm, int codigo)
 
 std::optional<BudgetUnit> findBudgetUnit(Tdm& dm, const QString& codePrefix)
 {
-    QSqlQuery q = runQuery(dm, {kBudgetUnitStatement
+    Rows q = runQuery(dm, {kBudgetUnitStatement
                                     + QStringLiteral("AND SUBSTRING(CODLO FROM 2 FOR 5) STARTING WITH "
                                                      "CAST(? AS VARCHAR(60)) ORDER BY 1"),
                                 {codePrefix.trimmed()}});
@@ -35,7 +35,7 @@ std::optional<BudgetUnit> findBudgetUnit(Tdm& dm, const QString& codePrefix)
 
 QList<BudgetUnit> budgetUnits(Tdm& dm)
 {
-    QSqlQuery q = runQuery(dm, {kBudgetUnitStatement + QStringLiteral("ORDER BY 1"), {}});
+    Rows q = runQuery(dm, {kBudgetUnitStatement + QStringLiteral("ORDER BY 1"), {}});
     QList<BudgetUnit> units;
     while (q.next())
         units << unitOf(q);

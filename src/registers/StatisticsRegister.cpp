@@ -20,8 +20,7 @@ QStringList referencesOfYear(const QString& year)
 
 bool copyStatistics(Tdm& dm, const QString& baseReference, const QString& newReference)
 {
-    QSqlQuery base
-        = runQuery(dm, {QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?"), {baseReference}});
+    Rows base = runQuery(dm, {QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA WHERE REFERENCIA = ?"), {baseReference}});
     if (!base.next())
         return false;
 

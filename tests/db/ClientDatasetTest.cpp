@@ -234,8 +234,8 @@ const QString kAuthorizers = QStringLiteral(
 
 void load(Tdm& dm, ClientDataset& dataset, const QString& sql)
 {
-    QSqlQuery query = dm.exec(sql);
-    dataset.load(query);
+    Rows rows = dm.read(sql);
+    dataset.load(rows);
 }
 
 QVariant scalar(test::TestDatabase& fixture, const QString& sql)

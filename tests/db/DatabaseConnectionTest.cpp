@@ -213,11 +213,9 @@ TEST(DatabaseConnectionTest, TextsKeepTheirAccentsAndApostrophes)
     test::TestDatabase fixture;
     test::RecordingMessageService messages;
     Tdm dm(fixture.installation(), messages, [] {});
-    QSqlQuery insert = dm.query();
-    insert.prepare(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, NOME) VALUES (0, ?)"));
-    insert.addBindValue(QStringLiteral("João D'Ávila – €"));
-    ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
-    QSqlQuery q = dm.exec(QStringLiteral("SELECT CODIGO, NOME FROM KVBZU_AGENTEPOLITICO"));
+    dm.change(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, NOME) VALUES (0, ?)"),
+              {QStringLiteral("João D'Ávila – €")});
+    Rows q = dm.read(QStringLiteral("SELECT CODIGO, NOME FROM KVBZU_AGENTEPOLITICO"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("João D'Ávila – €"));
@@ -240,10 +238,10 @@ TEST(DatabaseConnectionTest, TransactionRollsBackWhatItHeld)
     test::RecordingMessageService messages;
     Tdm dm(fixture.installation(), messages, [] {});
     dm.Conexao().beginTransaction();
-    dm.exec(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA) VALUES ('01/2012')"));
+    dm.change(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA) VALUES ('01/2012')"));
     EXPECT_TRUE(dm.Conexao().inTransaction());
     dm.Conexao().rollback();
-    EXPECT_FALSE(dm.exec(QStringLiteral("SELECT 1 FROM KVBZU_ESTATISTICA")).next());
+    EXPECT_FALSE(dm.read(QStringLiteral("SELECT 1 FROM KVBZU_ESTATISTICA")).next());
 }
 
 } // namespace

@@ -38,11 +38,8 @@ struct Register {
     // Opens the record dataset for one key (0: an empty set, for inserting).
     void open(const QVariant& key)
     {
-        QSqlQuery query = dm.query();
-        query.prepare(sql);
-        query.bindValue(0, key);
-        ASSERT_TRUE(query.exec());
-        dataset.load(query);
+        Rows rows = dm.read(sql, {key});
+        dataset.load(rows);
     }
 
     test::RecordingMessageService messages;
@@ -136,7 +133,7 @@ TEST(SavePatternTest, APostErrorIsShownByTrataErroAndRollsTheTransactionBack)
                         QStringLiteral("KVBZU_ESTATISTICA"));
     statistics.open(QStringLiteral(""));
     statistics.dm.Conexao().beginTransaction();
-    statistics.dm.exec(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA) VALUES ('01/2012')"));
+    statistics.dm.change(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA) VALUES ('01/2012')"));
     statistics.dataset.setNewRecordHook({});
     statistics.dataset.append();
     statistics.dataset.setValue(QStringLiteral("CAMPO_01"), 3);
@@ -160,14 +157,14 @@ TEST(SavePatternTest, RefusedRowsRollBackTheWholeTransactionWhenTheWindowAsksSoA
     test::RecordingMessageService messages;
     Tdm dm(fixture.installation(), messages, [] {});
     ClientDataset list;
-    QSqlQuery query = dm.exec(QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA ORDER BY REFERENCIA"));
-    list.load(query);
+    Rows rows = dm.read(QStringLiteral("SELECT * FROM KVBZU_ESTATISTICA ORDER BY REFERENCIA"));
+    list.load(rows);
     SavePattern pattern(dm.Conexao(), list, {QStringLiteral("KVBZU_ESTATISTICA"), {QStringLiteral("REFERENCIA")}, {}});
     pattern.setReconcileHandler({});
     pattern.setRollBackWhenRowsRefused(true);
 
     dm.Conexao().beginTransaction();
-    dm.exec(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA) VALUES ('03/2012')"));
+    dm.change(QStringLiteral("INSERT INTO KVBZU_ESTATISTICA (REFERENCIA) VALUES ('03/2012')"));
     list.edit();
     list.setValue(QStringLiteral("CAMPO_01"), 10);
     list.next();

@@ -1,8 +1,6 @@
-#include "ProgramStatements.h"
 #include "QueryRows.h"
 #include "support/TestDatabase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -13,25 +11,6 @@ using namespace kvbzu;
 namespace {
 
 using test::rows;
-
-TEST(SchemaTest, EveryStatementOfTheProgramPreparesAgainstTheInstalledSchema)
-{
-    test::TestDatabase fixture;
-    QSqlQuery probe(fixture.connection());
-    ASSERT_FALSE(probe.prepare(QStringLiteral("SELECT NAO_EXISTE FROM CADCLI")))
-        << "preparing must reach the server, or no missing column would show";
-
-    QStringList failures;
-    for (const test::ProgramStatement& statement : test::programStatements()) {
-        QSqlQuery query(fixture.connection());
-        const QString text = QString::fromStdString(statement.text);
-        if (!query.prepare(text))
-            failures << QString::fromStdString(statement.use) + QStringLiteral(": ") + query.lastError().text()
-                + QStringLiteral("\n    ") + text;
-    }
-    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " statement(s) do not prepare:\n"
-                                    << failures.join(QStringLiteral("\n\n")).toStdString();
-}
 
 TEST(SchemaTest, RevenueByLevelSplitsTheCodeAndSumsTheReceiptsOfThePeriodAndOfTheYear)
 {

@@ -15,25 +15,25 @@ using namespace kvbzu;
 
 namespace {
 
-TEST(ExportBasicsTest, ReferencePeriodTexts)
+TEST(ExportBasicsTest, ReferencePeriodDaysAndTexts)
 {
     const struct {
         int month;
         const char* year;
-        const char* ini;
-        const char* fim;
+        QDate first;
+        QDate last;
         const char* digits;
     } cases[] = {
-        {2, "2012", "'01.02.2012'", "'29.02.2012'", "022012"},
-        {2, "2011", "'01.02.2011'", "'28.02.2011'", "022011"},
-        {3, "2011", "'01.03.2011'", "'31.03.2011'", "032011"},
-        {12, "2010", "'01.12.2010'", "'31.12.2010'", "122010"},
-        {4, "2012", "'01.04.2012'", "'30.04.2012'", "042012"},
+        {2, "2012", QDate(2012, 2, 1), QDate(2012, 2, 29), "022012"},
+        {2, "2011", QDate(2011, 2, 1), QDate(2011, 2, 28), "022011"},
+        {3, "2011", QDate(2011, 3, 1), QDate(2011, 3, 31), "032011"},
+        {12, "2010", QDate(2010, 12, 1), QDate(2010, 12, 31), "122010"},
+        {4, "2012", QDate(2012, 4, 1), QDate(2012, 4, 30), "042012"},
     };
     for (const auto& c : cases) {
         const ReferencePeriod p(c.month, QString::fromLatin1(c.year));
-        EXPECT_EQ(p.sDtIni(), QString::fromLatin1(c.ini));
-        EXPECT_EQ(p.sDtFim(), QString::fromLatin1(c.fim));
+        EXPECT_EQ(p.firstDay(), c.first);
+        EXPECT_EQ(p.lastDay(), c.last);
         EXPECT_EQ(p.monthYearDigits(), QString::fromLatin1(c.digits));
         EXPECT_EQ(p.isJanuary(), c.month == 1);
     }

@@ -49,7 +49,7 @@ class ManyRowsFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(kManyRows);
+        Rows q = file.select(kManyRows);
         while (file.nextRow(q))
             file.writeRecord(q.value(0).toString());
     }
@@ -96,7 +96,7 @@ void expectLostConnectionsEndTheRun(test::TestDatabase::Mode mode)
 
         test::RecordingMessageService messages;
         Tdm dm(db.installation(), messages, [] {});
-        QSqlQuery self = dm.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        Rows self = dm.read(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
         ASSERT_TRUE(self.next());
         ConnectionCut trace(db, self.value(0).toLongLong(), QString::fromUtf8(cut.fragment));
         dm.setStatementTrace(&trace);
@@ -164,7 +164,7 @@ TEST(ExportReadFailureTest, ErrorInALaterRowLeavesNoPartialFile)
         struct DividesByZero : ExportFileBuilder {
             void build(ExportFileContext& file) override
             {
-                QSqlQuery q = file.select(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
+                Rows q = file.select(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
                                                          "SELECT I + 1 FROM N WHERE I < 3) SELECT 10 / (2 - I) FROM N"));
                 while (file.nextRow(q))
                     file.writeRecord(q.value(0).toString());

@@ -227,7 +227,7 @@ TEST_F(ExportRunTest, AFileWhoseQueryFoundRowsCountsAsExportedEvenWhenEveryRowWa
 {
     ExportRun run(dm, messages, observer);
     setScriptedBuilder(run, 8, [](ExportFileContext& file) {
-        QSqlQuery q = file.select(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        Rows q = file.select(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
         while (file.nextRow(q)) {
             // not marked for export: skipped
         }

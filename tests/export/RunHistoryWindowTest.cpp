@@ -120,11 +120,11 @@ TEST(RunHistoryWindowScreenshot, Screenshot)
     ExportRun first(dm, messages, observer);
     first.setUser(QStringLiteral("ana"));
     first.run(march, year);
-    dm.exec(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, "
+    dm.change(QStringLiteral("INSERT INTO KVBZU_AGENTEPOLITICO (CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, "
                            "DATA) VALUES (9001, '98765432100', '1234567', 'SSP', 'BEATRIZ SOUZA', 'SANTA LUZIA', 'SP', "
                            "'beatriz@example.invalid', '1', '%1-03-10')")
                 .arg(year));
-    dm.exec(QStringLiteral("UPDATE KVBZU_ESTATISTICA SET CAMPO_02 = CAMPO_02 + 12 WHERE REFERENCIA = '03/%1'").arg(year));
+    dm.change(QStringLiteral("UPDATE KVBZU_ESTATISTICA SET CAMPO_02 = CAMPO_02 + 12 WHERE REFERENCIA = '03/%1'").arg(year));
     ExportRun second(dm, messages, observer);
     second.setUser(QStringLiteral("ana"));
     second.run(march, year);

@@ -36,13 +36,13 @@ public:
     {
         const QString period = file.period().isJanuary()
             ? QString()
-            : QStringLiteral(" WHERE (TABPROJATIV.DT_INSERIR >= ") + file.sDtIni()
-                + QStringLiteral(" AND TABPROJATIV.DT_INSERIR<= ") + file.sDtFim() + u')';
-        QSqlQuery q = file.select(
+            : QStringLiteral(" WHERE (TABPROJATIV.DT_INSERIR >= ? AND TABPROJATIV.DT_INSERIR<= ?)");
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT TABPROJATIV.PROJATIV, TABPROJATIV.NOME,  SUBSTRING(TABPROJATIV.PROJATIV "
                            "FROM 1 FOR 1) AS TIPO  FROM TABPROJATIV  LEFT JOIN DESORC ON DESORC.PROJATIV = "
                            "TABPROJATIV.PROJATIV ")
-            + period);
+                + period,
+            file.period().isJanuary() ? QVariantList() : file.periodDays());
         while (file.nextRow(q)) {
             const QString projativ = q.value(0).toString();
             const QString nome = q.value(1).toString();

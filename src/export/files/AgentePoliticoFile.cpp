@@ -35,11 +35,12 @@ public:
     void build(ExportFileContext& file) override
     {
         const QString period = file.period().isJanuary()
-            ? QStringLiteral(" WHERE (DATA <= ") + file.sDtFim() + u')'
-            : QStringLiteral(" WHERE (DATA >= ") + file.sDtIni() + QStringLiteral(" AND DATA <= ") + file.sDtFim() + u')';
-        QSqlQuery q = file.select(QStringLiteral("SELECT CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, "
-                                                 "DATA FROM KVBZU_AGENTEPOLITICO ")
-                                  + period);
+            ? QStringLiteral(" WHERE (DATA <= ?)")
+            : QStringLiteral(" WHERE (DATA >= ? AND DATA <= ?)");
+        Rows q = file.select(QStringLiteral("SELECT CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, "
+                                            "DATA FROM KVBZU_AGENTEPOLITICO ")
+                                 + period,
+                             file.period().isJanuary() ? QVariantList{file.period().lastDay()} : file.periodDays());
         while (file.nextRow(q)) {
             const QString cpf = q.value(1).toString();
             const QString rg = q.value(2).toString();

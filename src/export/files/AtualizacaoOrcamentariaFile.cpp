@@ -40,16 +40,17 @@ public:
         const QString entityFilter = file.settings().consolidated
             ? QString()
             : QStringLiteral(" AND (C.EMPRESA = ") + file.settings().entity + u')';
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(C.CODLO FROM 2 FOR 5) AS CODLO, C.FUNCAO, C.SUBFUNCAO, "
                            "C.PROGRAMA, C.PROJATIV, C.CREDITO, B.DECRETO, B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, "
                            "C.ELEMENTO, SUM(COALESCE(B.VALOR,0)) AS VALOR, SUM(COALESCE(C.DOTAC,0)) AS DOTAC         "
                            "FROM DESDIS C         INNER JOIN DESALD B ON B.FICHA = C.FICHA         INNER JOIN "
-                           "CADDECRETO D ON D.DECRETO = B.DECRETO         WHERE         (B.DTLAN >= ")
-            + file.sDtIni() + QStringLiteral(" AND B.DTLAN <= ") + file.sDtFim() + QStringLiteral(") ") + entityFilter
+                           "CADDECRETO D ON D.DECRETO = B.DECRETO         WHERE         (B.DTLAN >= ? AND B.DTLAN <= "
+                           "?) ") + entityFilter
             + QStringLiteral("        GROUP BY SUBSTRING(C.CODLO FROM 2 FOR 5), C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, "
                              "C.PROJATIV, C.CREDITO,                  B.DECRETO, B.IE, C.CATEGORIA, C.GRUPO, "
-                             "C.MODALIDADE, C.ELEMENTO         HAVING (SUM(B.VALOR) <> 0)"));
+                             "C.MODALIDADE, C.ELEMENTO         HAVING (SUM(B.VALOR) <> 0)"),
+            file.periodDays());
         while (file.nextRow(q)) {
             const QString decree = q.value(6).toString().trimmed();
             const QString ie = q.value(7).toString().trimmed();

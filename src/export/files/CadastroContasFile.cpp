@@ -43,12 +43,12 @@ public:
     {
         const QString period = file.period().isJanuary()
             ? QStringLiteral(" WHERE DESCON.BALCO NOT LIKE '3111%' ")
-            : QStringLiteral(" WHERE DESCON.BALCO NOT LIKE '3111%' AND (DESCON.DT_INSERIR >= ") + file.sDtIni()
-                + QStringLiteral(" AND DESCON.DT_INSERIR<= ") + file.sDtFim() + u')';
-        QSqlQuery q = file.select(
+            : QStringLiteral(" WHERE DESCON.BALCO NOT LIKE '3111%' AND (DESCON.DT_INSERIR >= ? AND DESCON.DT_INSERIR<= ?)");
+        Rows q = file.select(
             QStringLiteral("SELECT  DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR, DESCON.BALCO, "
                            "DESCON.EMPRESA, DESCON.CONTAC, DESCON.CLASSZU  FROM DESCON ")
-            + period + file.entityFilter(QStringLiteral("DESCON.EMPRESA")));
+                + period + file.entityFilter(QStringLiteral("DESCON.EMPRESA")),
+            file.period().isJanuary() ? QVariantList() : file.periodDays());
         while (file.nextRow(q)) {
             const QString conta = q.value(0).toString();
             const QString banco = q.value(1).toString();

@@ -36,17 +36,16 @@ public:
         const QString entityFilter = file.settings().consolidated
             ? QString()
             : QStringLiteral(" AND (B.EMPRESA = ") + file.settings().entity + QStringLiteral(") ");
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT A.CONTA,  CASE A.GRUPO    WHEN 0 THEN '1'    WHEN 1 THEN '2'    WHEN 2 "
                            "THEN '5'    WHEN 3 THEN '3'    WHEN 4 THEN '4'  END AS  GRUPO,  A.NOME, A.DTLAN, A.CHEQN, "
-                           "(A.CREDI+A.DEBIT) AS VALOR, A.SALDO, B.BALCO, B.CLASSZU  FROM CONCILIA(")
-            + file.sDtFim()
-            + QStringLiteral(") A  INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE      (NOT B.BALCO LIKE '3111%' OR "
-                             "B.BALCO IS NULL)  AND (A.DTLAN >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim()
-            + QStringLiteral(")  AND (((A.GRUPO > 0) AND (A.GRUPO < 5)) AND (CAST((A.CREDI+A.DEBIT) AS "
+                           "(A.CREDI+A.DEBIT) AS VALOR, A.SALDO, B.BALCO, B.CLASSZU  FROM CONCILIA(?) A  INNER JOIN "
+                           "DESCON B ON B.CONTA = A.CONTA  WHERE      (NOT B.BALCO LIKE '3111%' OR "
+                             "B.BALCO IS NULL)  AND (A.DTLAN >= ? AND A.DTLAN <= ?)  AND (((A.GRUPO > 0) AND (A.GRUPO "
+                             "< 5)) AND (CAST((A.CREDI+A.DEBIT) AS "
                              "NUMERIC(14,2)) <> 0)) ")
-            + entityFilter + QStringLiteral("ORDER BY A.CONTA, A.DTLAN, A.GRUPO DESC"));
+                + entityFilter + QStringLiteral("ORDER BY A.CONTA, A.DTLAN, A.GRUPO DESC"),
+            {file.period().lastDay(), file.period().firstDay(), file.period().lastDay()});
         const QString elevenZeros = CampoNumerico(QStringLiteral("0"), 11);
         qint64 sequence = 0;
         while (file.nextRow(q)) {

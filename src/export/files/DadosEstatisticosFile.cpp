@@ -42,12 +42,12 @@ class DadosEstatisticosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT     REFERENCIA, CAMPO_01, CAMPO_02, CAMPO_03, CAMPO_04, CAMPO_05, CAMPO_06, "
                            "CAMPO_07,     CAMPO_08, CAMPO_09, CAMPO_10, CAMPO_11, CAMPO_12, CAMPO_13, CAMPO_14, "
                            "CAMPO_15,     CAMPO_16, CAMPO_17, CAMPO_18, CAMPO_19, CAMPO_20, CAMPO_21 FROM "
-                           "KVBZU_ESTATISTICA WHERE REFERENCIA = '")
-            + file.period().statisticsReference() + u'\'');
+                           "KVBZU_ESTATISTICA WHERE REFERENCIA = ?"),
+            {file.period().statisticsReference()});
         while (file.nextRow(q)) {
             std::vector<FieldInput> values{QStringLiteral("000000")};
             for (int i = 1; i <= 21; ++i)

@@ -26,9 +26,10 @@ class DecretosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(QStringLiteral("SELECT DECRETO, COALESCE(LEI, (SELECT FIRST 1 PARAMORC.LEI FROM "
-                                                 "PARAMORC)) AS \"LEI\", DTLAN FROM CADDECRETO WHERE (DTLAN >= ")
-                                  + file.sDtIni() + QStringLiteral(" AND DTLAN <= ") + file.sDtFim() + u')');
+        Rows q = file.select(QStringLiteral("SELECT DECRETO, COALESCE(LEI, (SELECT FIRST 1 PARAMORC.LEI FROM "
+                                            "PARAMORC)) AS \"LEI\", DTLAN FROM CADDECRETO WHERE (DTLAN >= ? AND "
+                                            "DTLAN <= ?)"),
+                             file.periodDays());
         while (file.nextRow(q)) {
             const QString decree = q.value(0).toString().trimmed();
             const QString law = q.value(1).toString().trimmed();

@@ -37,15 +37,15 @@ public:
     {
         const QString period = file.period().isJanuary()
             ? QStringLiteral(" AND (D.EXTRA = 'N') ")
-            : QStringLiteral(" AND (D.DT_INSERIR>= ") + file.sDtIni() + QStringLiteral(" AND D.DT_INSERIR<= ")
-                + file.sDtFim() + QStringLiteral(") AND (D.EXTRA = 'N') ");
-        QSqlQuery q = file.select(
+            : QStringLiteral(" AND (D.DT_INSERIR>= ? AND D.DT_INSERIR<= ?) AND (D.EXTRA = 'N') ");
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(D.CODLO FROM 2 FOR 5) AS CODLO, D.FUNCAO, D.SUBFUNCAO, "
                            "D.PROGRAMA, D.PROJATIV,       D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO,       "
                            "SUM(COALESCE(D.DOTAC,0)) AS DOTAC  FROM DESDIS D  WHERE (D.DOTAC <> 0) ")
             + file.entityFilter(QStringLiteral("D.EMPRESA")) + period
             + QStringLiteral(" GROUP BY     SUBSTRING(D.CODLO FROM 2 FOR 5), D.FUNCAO, D.SUBFUNCAO,     D.PROGRAMA, "
-                             "D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO"));
+                             "D.PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO"),
+            file.period().isJanuary() ? QVariantList() : file.periodDays());
         const QString zeros = CampoNumerico(QStringLiteral("0"), 38);
         while (file.nextRow(q)) {
             file.writeRecord(kLayout.record({

@@ -126,9 +126,11 @@ public:
             return;
         const QString period = file.period().isJanuary()
             ? QString()
-            : QStringLiteral(" AND (CONPLA_VORA.DT_INSERIR >= ") + file.sDtIni()
-                + QStringLiteral(" AND CONPLA_VORA.DT_INSERIR<= ") + file.sDtFim() + u')';
-        QSqlQuery q = file.select(chartStatement(period, file.entityFilter(QStringLiteral("CONPLA_VORA.EMPRESA"))));
+            : QStringLiteral(" AND (CONPLA_VORA.DT_INSERIR >= ? AND CONPLA_VORA.DT_INSERIR<= ?)");
+        // The period condition is in both selections of the entities' accounts.
+        const QVariantList days = file.period().isJanuary() ? QVariantList() : file.periodDays();
+        Rows q = file.select(chartStatement(period, file.entityFilter(QStringLiteral("CONPLA_VORA.EMPRESA"))),
+                             days + days);
 
         // An (account, entity) pair may come from more than one selection
         // with different texts; the first one is sent.

@@ -42,13 +42,13 @@ class EmpenhoEstornoFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO FROM 2 FOR 5) AS CODLO, (SELECT D.NEMPG FROM DESPES D "
                            "WHERE D.PKEMP = A.PKEMPA) AS NUMEST,  A.NEMPG, A.DATAE, A.VADEM, A.PRODU, A.DTLIQ   FROM "
                            "DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  INNER JOIN DESFOR C ON C.CODIF = "
                            "A.CODIF  WHERE  A.VADEM < 0 AND B.EXTRA = 'N' ")
-            + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (A.DATAE >= ") + file.sDtIni()
-            + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + QStringLiteral(")"));
+            + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (A.DATAE >= ? AND A.DATAE <= ?)"),
+            file.periodDays());
         while (file.nextRow(q)) {
             // The sign is dropped from the amount rounded to the cents.
             Money amount = ArredondaValor(Money::fromVariant(q.value(4)), 2);

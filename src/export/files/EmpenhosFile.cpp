@@ -57,7 +57,7 @@ class EmpenhosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT  SUBSTRING(B.CODLO FROM 2 FOR 5) AS CODLO, B.FUNCAO, B.SUBFUNCAO, "
                            "B.PROGRAMA, B.PROJATIV,  A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO,  "
                            "A.LICIT, A.NUMLIC, A.NEMPG, A.TPEM, A.DATAE, A.VADEM,  C.INSMF, A.PRODU, O.NUMERO, "
@@ -70,8 +70,9 @@ public:
                            "C.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = "
                            "A.VINCODIGO  LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA  WHERE  A.VADEM > 0 AND "
                            "B.EXTRA = 'N'")
-            + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (A.DATAE >= ") + file.sDtIni()
-            + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + QStringLiteral(")") + QStringLiteral(" ORDER BY A.NEMPG"));
+            + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (A.DATAE >= ? AND A.DATAE <= ?)")
+                + QStringLiteral(" ORDER BY A.NEMPG"),
+            file.periodDays());
         while (file.nextRow(q)) {
             const QString codlo = q.value(kCodlo).toString();
             const QString categoria = q.value(kCategoria).toString();

@@ -32,15 +32,15 @@ class EstornoRestosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT     SUBSTRING(A.CODLO_ANT FROM 2 FOR 5) AS CODLO,     (SELECT D.NEMPG "
                            "FROM DESPES D WHERE D.PKEMP = A.PKEMPA) AS NUMEST,     (SELECT D.DATAE FROM DESPES D WHERE "
                            "D.PKEMP = A.PKEMPA) AS DATAE,     (SELECT D.DTLIQ FROM DESPES D WHERE D.PKEMP = A.PKEMPA) "
                            "AS DTLIQ,     A.NEMPG, A.DATAE AS DATAEST, A.VADEM, A.PRODU, A.DTLIQ AS DTLIQEST  FROM "
                            "DESPES A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  WHERE      (A.VADEM < 0)  AND "
-                           "(A.DATAE >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + u')'
-            + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (B.BALCO LIKE '3211%') "));
+                           "(A.DATAE >= ? AND A.DATAE <= ?)")
+                + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" AND (B.BALCO LIKE '3211%') "),
+            file.periodDays());
         while (file.nextRow(q)) {
             const QString produ = q.value(7).toString();
             const QString history = produ.isEmpty() ? QStringLiteral("NAO INFORMADO") : RemoveQuebraLinha(produ);

@@ -25,10 +25,11 @@ class ExcessoArrecadacaoFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(QStringLiteral("SELECT DISTINCT S.DTLAN, R.CODRE, S.VALOR FROM DESALD S INNER JOIN "
-                                                 "RECDIS R ON R.FICHA = S.FICHA WHERE      (S.IE = 2) ")
-                                  + file.entityFilter(QStringLiteral("R.EMPRESA")) + QStringLiteral(" AND (S.DTLAN >= ")
-                                  + file.sDtIni() + QStringLiteral(" AND S.DTLAN <= ") + file.sDtFim() + u')');
+        Rows q = file.select(QStringLiteral("SELECT DISTINCT S.DTLAN, R.CODRE, S.VALOR FROM DESALD S INNER JOIN "
+                                            "RECDIS R ON R.FICHA = S.FICHA WHERE      (S.IE = 2) ")
+                                 + file.entityFilter(QStringLiteral("R.EMPRESA"))
+                                 + QStringLiteral(" AND (S.DTLAN >= ? AND S.DTLAN <= ?)"),
+                             file.periodDays());
         while (file.nextRow(q)) {
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

@@ -24,7 +24,7 @@ const RecordLayout kLayout{
 };
 
 // Writes one record per row of BALCO, EMPRESA and the summed amount.
-void writeExtraMovements(ExportFileContext& file, QSqlQuery& q)
+void writeExtraMovements(ExportFileContext& file, Rows& q)
 {
     while (file.nextRow(q)) {
         const Money amount = Money::fromVariant(q.value(2));
@@ -38,22 +38,23 @@ void writeExtraMovements(ExportFileContext& file, QSqlQuery& q)
     }
 }
 
-QString period(const ExportFileContext& file, const char* column)
+// The month's condition on a date column; its values are the period's days.
+QString period(const char* column)
 {
     const QString c = QString::fromLatin1(column);
-    return QStringLiteral(" AND (") + c + QStringLiteral(" >= ") + file.sDtIni() + QStringLiteral(" AND ") + c
-        + QStringLiteral(" <= ") + file.sDtFim() + QStringLiteral(") ");
+    return QStringLiteral(" AND (") + c + QStringLiteral(" >= ? AND ") + c + QStringLiteral(" <= ?) ");
 }
 
 class ReceitaExtraFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT B.BALCO, B.EMPRESA, SUM(A.VAREC) AS VAREC  FROM RECEIT A  INNER JOIN "
                            "RECDIS B ON B.FICHA = A.FICHA  WHERE B.EXTRA = 'S' ")
-            + period(file, "A.DTLAN") + file.entityFilter(QStringLiteral("B.EMPRESA"))
-            + QStringLiteral(" GROUP BY B.BALCO, B.EMPRESA  HAVING SUM(A.VAREC) <> 0"));
+                + period("A.DTLAN") + file.entityFilter(QStringLiteral("B.EMPRESA"))
+                + QStringLiteral(" GROUP BY B.BALCO, B.EMPRESA  HAVING SUM(A.VAREC) <> 0"),
+            file.periodDays());
         writeExtraMovements(file, q);
     }
 };
@@ -62,11 +63,12 @@ class DespesaExtraFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT B.BALCO, B.EMPRESA, SUM(A.VAPAG) AS VAPAG  FROM VIEWVAPAG A  INNER JOIN "
                            "DESDIS B ON B.FICHA = A.FICHA  WHERE B.EXTRA = 'S' ")
-            + period(file, "A.DTPAG") + file.entityFilter(QStringLiteral("B.EMPRESA"))
-            + QStringLiteral(" GROUP BY B.BALCO, B.EMPRESA  HAVING SUM(A.VAPAG) <> 0"));
+                + period("A.DTPAG") + file.entityFilter(QStringLiteral("B.EMPRESA"))
+                + QStringLiteral(" GROUP BY B.BALCO, B.EMPRESA  HAVING SUM(A.VAPAG) <> 0"),
+            file.periodDays());
         writeExtraMovements(file, q);
     }
 };

@@ -28,8 +28,8 @@ const RecordLayout& relacionamentoExtraLayout()
 
 void ExtraRelationshipFile::build(ExportFileContext& file)
 {
-    stopWhenRelationshipMissing(file, countStatement(file), texts_.relationship, texts_.menuEntry);
-    QSqlQuery q = file.select(statement(file));
+    stopWhenRelationshipMissing(file, countStatement(file), {}, texts_.relationship, texts_.menuEntry);
+    Rows q = file.select(statement(file));
     CourtCodeCheck courtCodes(file, texts_.tableKind);
     while (file.nextRow(q)) {
         const QString courtCode = q.value(0).toString().trimmed();

@@ -45,8 +45,8 @@ QString personType(const QString& insmf)
 
 void logDuplicates(ExportFileContext& file)
 {
-    QSqlQuery q = file.select(QStringLiteral("SELECT DISTINCT     A.INSMF, A.NOME, COUNT(*)  FROM DESFOR A  WHERE NOT "
-                                             "A.INSMF IS NULL  GROUP BY A.INSMF, A.NOME  HAVING COUNT(*) > 1 "));
+    Rows q = file.select(QStringLiteral("SELECT DISTINCT     A.INSMF, A.NOME, COUNT(*)  FROM DESFOR A  WHERE NOT "
+                                        "A.INSMF IS NULL  GROUP BY A.INSMF, A.NOME  HAVING COUNT(*) > 1 "));
     while (file.nextRow(q))
         file.finding(kTipo, q.value(0).toString(), QStringLiteral("FORNECEDOR EM DUPLICIDADE"),
                      QStringLiteral("INFORME NESSE MESMO MÓDULO EM UTILITÁRIOS > ACERTA CADASTRO DUPLICADOS"));
@@ -86,12 +86,13 @@ public:
     {
         logDuplicates(file);
 
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT     DISTINCT A.INSMF, A.NOME, A.CODIF,     COALESCE(A.CEPCI, (SELECT FIRST 1 "
                            "CADCLI.CID FROM CADCLI)) AS CEPCI,     COALESCE(A.UF, (SELECT FIRST 1 CADCLI.EST FROM "
                            "CADCLI)) AS UF  FROM DESFOR A  INNER JOIN DESPES E ON E.CODIF = A.CODIF  INNER JOIN DESDIS "
-                           "D ON D.FICHA = E.FICHA  WHERE     E.DATAE <= ")
-            + file.sDtFim() + u' ' + file.entityFilter(QStringLiteral("D.EMPRESA")));
+                           "D ON D.FICHA = E.FICHA  WHERE     E.DATAE <= ? ")
+                + file.entityFilter(QStringLiteral("D.EMPRESA")),
+            {file.period().lastDay()});
         while (file.nextRow(q)) {
             const Supplier s{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                              q.value(3).toString(), q.value(4).toString()};

@@ -6,12 +6,11 @@
 
 namespace kvbzu {
 
-QString journalItemsStatement(const ExportFileContext& file)
+Rows readJournalItems(ExportFileContext& file)
 {
-    const QString period = QStringLiteral("A.DATAE >= ") + file.sDtIni() + QStringLiteral(" AND A.DATAE <= ")
-        + file.sDtFim() + QStringLiteral(" ") + QStringLiteral("             AND NOT A.BALCO IS NULL ")
-        + file.entityFilter(QStringLiteral("B.EMPRESA"));
-    return QStringLiteral("SELECT DISTINCT A.IE, A.IMP, A.BALCO, COALESCE(A.EMPRESA,0) AS \"EMPRESA\", "
+    const QString period = QStringLiteral("A.DATAE >= ? AND A.DATAE <= ? ")
+        + QStringLiteral("             AND NOT A.BALCO IS NULL ") + file.entityFilter(QStringLiteral("B.EMPRESA"));
+    return file.select(QStringLiteral("SELECT DISTINCT A.IE, A.IMP, A.BALCO, COALESCE(A.EMPRESA,0) AS \"EMPRESA\", "
                           "SUM(A.CREDI-A.DEBIT) AS VALOR              FROM CONDIA A              INNER JOIN "
                           "CONPLA_VORA B ON B.BALCO = A.BALCO AND B.EMPRESA = A.EMPRESA              WHERE         "
                           "          ")
@@ -29,7 +28,9 @@ QString journalItemsStatement(const ExportFileContext& file)
         + period
         + QStringLiteral("             AND A.BALCO LIKE '3111%' "
                          "             GROUP BY A.IE, A.IMP "
-                         "HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0");
+                         "HAVING CAST(SUM(A.CREDI-A.DEBIT) AS NUMERIC(14,2)) <> 0"),
+                       // the period's condition is in both selections
+                       file.periodDays() + file.periodDays());
 }
 
 QString NumeroLancamento(const QString& month, const QString& ie, const QString& imp)

@@ -8,12 +8,13 @@
 namespace kvbzu {
 
 class ExportFileContext;
+class Rows;
 
 // The month's entry items: per entry (IE, IMP), one row per non-cash account
 // and entity with a non-zero net amount, plus one cash row (BALCO "000000",
 // entity 0) with the net of all the entry's cash accounts. Columns IE, IMP,
 // BALCO, EMPRESA, VALOR (credits minus debits).
-QString journalItemsStatement(const ExportFileContext& file);
+Rows readJournalItems(ExportFileContext& file);
 
 // The entry number: the reference month, IE and IMP zero-filled to 2, 2 and
 // 4 digits, as one text of 8 characters.

@@ -57,18 +57,18 @@ class LancamentoContabilFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery headers = file.select(
+        Rows headers = file.select(
             QStringLiteral("SELECT DISTINCT A.IE, A.IMP,  CASE    WHEN (A.IE < 4) THEN '1'    WHEN (((A.IE > 3) AND "
                            "(A.IE < 35)) OR (A.IE > 36)) THEN '2'    WHEN ((A.IE = 35) OR (A.IE = 36)) THEN '3'    "
                            "ELSE '0'  END AS \"TIPO\"        FROM CONDIA A        INNER JOIN CONPLA_VORA B ON B.BALCO "
-                           "= A.BALCO AND B.EMPRESA = A.EMPRESA        WHERE        A.DATAE >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim()
-            + QStringLiteral("        AND NOT A.BALCO IS NULL ") + file.entityFilter(QStringLiteral("B.EMPRESA"))
-            + QStringLiteral(" GROUP BY 1, 2"));
+                           "= A.BALCO AND B.EMPRESA = A.EMPRESA        WHERE        A.DATAE >= ? AND A.DATAE <= ?        AND "
+                           "NOT A.BALCO IS NULL ")
+                + file.entityFilter(QStringLiteral("B.EMPRESA")) + QStringLiteral(" GROUP BY 1, 2"),
+            file.periodDays());
 
         EntryAccounts accounts;
-        QSqlQuery items = file.select(journalItemsStatement(file));
-        while (fetchRow(items)) {
+        Rows items = readJournalItems(file);
+        while (items.next()) {
             const QString imp = items.value(1).toString();
             accounts.add(items.value(0).toString(), imp,
                          CampoNumerico(ContaItemLancamento(items.value(2).toString(), items.value(3).toString()), 8));

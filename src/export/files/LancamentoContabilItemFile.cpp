@@ -28,7 +28,7 @@ class LancamentoContabilItemFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(journalItemsStatement(file));
+        Rows q = readJournalItems(file);
         const QString month = file.period().monthText();
         while (file.nextRow(q)) {
             const Money valor = Money::fromVariant(q.value(4));

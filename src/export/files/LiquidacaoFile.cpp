@@ -34,15 +34,15 @@ class LiquidacaoFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO FROM 2 FOR 5) AS CODLO, P.NEMPG, A.NUMSUB, A.DATAE, "
                            "SUM(A.VADEM) AS VADEM FROM VIEWLIQ A INNER JOIN DESPES P ON P.PKEMP = A.PKEMP INNER JOIN "
                            "DESDIS B ON B.FICHA = P.FICHA INNER JOIN DESFOR C ON C.CODIF = P.CODIF WHERE      "
-                           "(A.DATAE >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + QStringLiteral(")")
+                           "(A.DATAE >= ? AND A.DATAE <= ?)")
             + QStringLiteral(" AND (B.EXTRA = 'N') ") + QStringLiteral("AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) ")
             + QStringLiteral(" AND (A.VADEM > 0) ") + file.entityFilter(QStringLiteral("B.EMPRESA"))
-            + QStringLiteral(" GROUP BY SUBSTRING(B.CODLO FROM 2 FOR 5), P.NEMPG, A.NUMSUB, A.DATAE "));
+            + QStringLiteral(" GROUP BY SUBSTRING(B.CODLO FROM 2 FOR 5), P.NEMPG, A.NUMSUB, A.DATAE "),
+            file.periodDays());
         while (file.nextRow(q)) {
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

@@ -53,14 +53,14 @@ class LiquidacaoRestoFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO FROM 2 FOR 5) AS CODLO, P.NEMPG, A.NUMSUB, A.DATAE, "
                            "N.NOTA, N.SERIE, C.UF, SUM(A.VADEM) AS VADEM FROM VIEWLIQ A INNER JOIN DESPES P ON P.PKEMP "
                            "= A.PKEMP INNER JOIN DESDIS B ON B.FICHA = P.FICHA INNER JOIN DESFOR C ON C.CODIF = "
-                           "P.CODIF LEFT JOIN NOTA    N ON N.PKEMP = P.PKEMP WHERE (A.DATAE >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DATAE <= ") + file.sDtFim() + u')'
+                           "P.CODIF LEFT JOIN NOTA    N ON N.PKEMP = P.PKEMP WHERE (A.DATAE >= ? AND A.DATAE <= ?)")
             + file.entityFilter(QStringLiteral("B.EMPRESA"))
-            + QStringLiteral(" AND (B.BALCO LIKE '3211%')  AND (A.VADEM > 0) GROUP BY 1,2,3,4,5,6,7"));
+            + QStringLiteral(" AND (B.BALCO LIKE '3211%')  AND (A.VADEM > 0) GROUP BY 1,2,3,4,5,6,7"),
+            file.periodDays());
         while (file.nextRow(q)) {
             const Document document = documentOf(q.value(4).toString(), q.value(5).toString(), q.value(6).toString());
             file.writeRecord(kLayout.record({

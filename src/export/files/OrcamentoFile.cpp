@@ -33,7 +33,7 @@ public:
     {
         if (file.settings().skipInitialFiles)
             return;
-        QSqlQuery q = file.select(QStringLiteral(
+        Rows q = file.select(QStringLiteral(
             "SELECT P.LEI, P.DTAPROV AS DTVIGENCIA_PPA, (SELECT P.LEI FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' "
             "AND P.MODULO = 'LDO')  AS LEI_LDO, (SELECT P.DTAPROV FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' AND "
             "P.MODULO = 'LDO') AS DTVIGENCIA_LDO FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' AND P.MODULO = 'PPA'"));

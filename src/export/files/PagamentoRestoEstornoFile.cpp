@@ -20,7 +20,7 @@ class PagamentoRestoEstornoFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT  A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, "
                            "A.CONTA,  A.CHEQN, A.VALOR, A.DTLAN, A.EMPRESA, SUBSTRING(C.CODLO FROM 2 FOR 5) AS CODLO, "
                            "E.BALCO, E.EMPRESA,  CASE WHEN    A.NUMSUB = 0 THEN      (SELECT FIRST 1 G.DOCUM FROM "
@@ -29,11 +29,10 @@ public:
                            "JOIN DESPES B ON B.PKEMP = A.PKEMP         INNER JOIN DESFOR D ON D.CODIF = B.CODIF         "
                            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA         INNER JOIN DESCON E ON E.CONTA = A.CONTA   "
                            "      INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND B.VINCODIGO = G.VINCODIGO  "
-                           "WHERE      (A.DTLAN >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim()
-            + QStringLiteral(") AND (A.VALOR < 0)  AND (C.BALCO LIKE '3211%') ")
+                           "WHERE      (A.DTLAN >= ? AND A.DTLAN <= ?) AND (A.VALOR < 0)  AND (C.BALCO LIKE '3211%') ")
             + (file.settings().consolidated ? QString() : QStringLiteral("AND C.EMPRESA = ") + file.settings().entity)
-            + QStringLiteral(" ORDER BY 5"));
+            + QStringLiteral(" ORDER BY 5"),
+            file.periodDays());
         while (file.nextRow(q)) {
             file.writeRecord(reversalRecord({
                 file.year(),

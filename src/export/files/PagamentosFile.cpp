@@ -46,14 +46,10 @@ const QString kJoins = QStringLiteral(
     "AND G.VINCODIGO = B.VINCODIGO ");
 
 // The part withheld from a payment carries the first cheque of the same
-// parcel in the month.
-QString firstCheque(const ExportFileContext& file)
-{
-    return QStringLiteral("(SELECT FIRST 1 X.CHEQN FROM RATEIO_PAGAMENTO X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
-                          "A.NUMSUB AND X.CHEQN <> 'DESCONTO' AND (X.DTLAN >= ")
-        + file.sDtIni() + QStringLiteral(" AND X.DTLAN <= ") + file.sDtFim()
-        + QStringLiteral(") ORDER BY X.DTLAN, X.ORDPG, X.ITEM)");
-}
+// parcel in the month (a period condition).
+const QString kFirstChequeOfParcel = QStringLiteral(
+    "(SELECT FIRST 1 X.CHEQN FROM RATEIO_PAGAMENTO X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = A.NUMSUB AND X.CHEQN <> "
+    "'DESCONTO' AND (X.DTLAN >= ? AND X.DTLAN <= ?) ORDER BY X.DTLAN, X.ORDPG, X.ITEM)");
 
 enum Column { kCodlo, kNempg, kNumsub, kDtlan, kBalco, kConta, kVincodigoKvb, kClasszu, kCheqn };
 
@@ -63,9 +59,9 @@ public:
     {
         // Conditions every selection and the amount share: the month, budget
         // expense only, no commitment carried over from earlier years, the
-        // entity.
-        const QString common = QStringLiteral(" WHERE (A.DTLAN >= ") + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ")
-            + file.sDtFim() + QStringLiteral(") ") + QStringLiteral(" AND (C.EXTRA = 'N') ")
+        // entity (a period condition).
+        const QString common = QStringLiteral(" WHERE (A.DTLAN >= ? AND A.DTLAN <= ?) ")
+            + QStringLiteral(" AND (C.EXTRA = 'N') ")
             + QStringLiteral(" AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL) ")
             + file.entityFilter(QStringLiteral("C.EMPRESA")) + u' ';
         const QString payments = common + QStringLiteral(" AND (B.VADEM > 0) ");
@@ -74,17 +70,18 @@ public:
         const QString key = QStringLiteral("SELECT SUBSTRING(C.CODLO FROM 2 FOR 5) AS CODLO, A.NEMPG, A.NUMSUB, "
                                            "A.DTLAN, E.BALCO, ");
         const QString from = QStringLiteral(" FROM RATEIO_PAGAMENTO A ") + kJoins;
-        const QString firstChequeOfParcel = firstCheque(file);
 
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             key + QStringLiteral("A.CONTA, G.VINCODIGO_KVB, E.CLASSZU, A.CHEQN") + from + payments + kBankAccount + cheque
             + QStringLiteral(" UNION ") + key
             + QStringLiteral("'000000000000' AS CONTA, G.VINCODIGO_KVB, '1' AS CLASSZU, A.CHEQN") + from + payments
             + kCashAccount + cheque + QStringLiteral(" UNION ") + key
-            + QStringLiteral("A.CONTA, G.VINCODIGO_KVB, E.CLASSZU, ") + firstChequeOfParcel + from + payments + kBankAccount
+            + QStringLiteral("A.CONTA, G.VINCODIGO_KVB, E.CLASSZU, ") + kFirstChequeOfParcel + from + payments + kBankAccount
             + withheld + QStringLiteral(" UNION ") + key
-            + QStringLiteral("'000000000000' AS CONTA, G.VINCODIGO_KVB, '1' AS CLASSZU, ") + firstChequeOfParcel + from
-            + payments + kCashAccount + withheld + QStringLiteral(" ORDER BY 1,2,3,4,5,6,7,8,9"));
+            + QStringLiteral("'000000000000' AS CONTA, G.VINCODIGO_KVB, '1' AS CLASSZU, ") + kFirstChequeOfParcel + from
+            + payments + kCashAccount + withheld + QStringLiteral(" ORDER BY 1,2,3,4,5,6,7,8,9"),
+            // every selection's period, and the first cheque's in the last two
+            file.periodDays(6));
 
         // The parcel's total paid in the month, from cash or from bank
         // accounts, whatever account or day the record itself has.
@@ -92,19 +89,16 @@ public:
             + QStringLiteral(" AND (A.VALOR > 0) ");
         const QString parcel = QStringLiteral(" AND (SUBSTRING(C.CODLO FROM 2 FOR 5) = ?)  AND (A.NEMPG = ?)  AND "
                                               "(A.NUMSUB = ?)");
-        QSqlQuery cashPaid = file.prepare(amount + kCashAccount + parcel);
-        QSqlQuery bankPaid = file.prepare(amount + kBankAccount + parcel);
+        Rows cashPaid = file.prepare(amount + kCashAccount + parcel);
+        Rows bankPaid = file.prepare(amount + kBankAccount + parcel);
 
         while (file.nextRow(q)) {
             const QString balco = q.value(kBalco).toString();
             const QString conta = q.value(kConta).toString();
-            QSqlQuery& paid = conta == kCashAccountNumber ? cashPaid : bankPaid;
-            paid.bindValue(0, q.value(kCodlo));
-            paid.bindValue(1, q.value(kNempg));
-            paid.bindValue(2, q.value(kNumsub));
-            file.execute(paid);
-            const Money sum = fetchRow(paid) ? Money::fromVariant(paid.value(0)) : Money();
-            paid.finish();
+            Rows& paid = conta == kCashAccountNumber ? cashPaid : bankPaid;
+            const std::optional<QVariant> paidSum =
+                paid.firstValue(file.periodDays() + QVariantList{q.value(kCodlo), q.value(kNempg), q.value(kNumsub)});
+            const Money sum = paidSum ? Money::fromVariant(*paidSum) : Money();
             // A parcel whose total rounds to no cent is not written.
             if (ArredondaValor(sum, 2).isZero())
                 continue;

@@ -37,6 +37,7 @@ const RecordLayout kLayout{
 
 // One of the two selections of the file: payments from bank accounts, or
 // from cash accounts with twelve zeros as account and classification "1".
+// Each has a period condition.
 QString selection(const ExportFileContext& file, bool cash)
 {
     return QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO_ANT FROM 2 FOR 5) AS CODLO, A.NEMPG, A.ID, A.DTLAN, "
@@ -49,8 +50,7 @@ QString selection(const ExportFileContext& file, bool cash)
                          "NRNOTA, V.VINCODIGO_KVB     FROM RATEIO_PAGAMENTO A        INNER JOIN DESPES B ON B.PKEMP = "
                          "A.PKEMP        INNER JOIN DESDIS C ON C.FICHA = B.FICHA        INNER JOIN DESCON D ON "
                          "A.CONTA = D.CONTA        INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO "
-                         "= B.VINCODIGO     WHERE         (A.DTLAN >= ")
-        + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim() + u')'
+                         "= B.VINCODIGO     WHERE         (A.DTLAN >= ? AND A.DTLAN <= ?)")
         + file.entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral("    AND (C.BALCO LIKE '3211%') ")
         + (cash ? QStringLiteral("    AND (D.BALCO LIKE '3111%') ")
                 : QStringLiteral("    AND (NOT D.BALCO LIKE '3111%' OR D.BALCO IS NULL) "));
@@ -60,8 +60,9 @@ class PagamentosRestosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(selection(file, false) + QStringLiteral(" UNION ALL ") + selection(file, true)
-                                  + QStringLiteral("ORDER BY 2"));
+        Rows q = file.select(selection(file, false) + QStringLiteral(" UNION ALL ") + selection(file, true)
+                                 + QStringLiteral("ORDER BY 2"),
+                             file.periodDays(2));
         while (file.nextRow(q)) {
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

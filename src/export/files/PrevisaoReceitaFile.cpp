@@ -27,12 +27,12 @@ public:
     {
         if (file.settings().skipInitialFiles)
             return;
-        QSqlQuery q = file.select(QStringLiteral("SELECT DISTINCT SUBSTRING(A.N6 FROM 1 FOR 10) AS CODRE, "
-                                                 "SUM(A.ORCADA_INICIAL) AS TOTOR FROM RECEITA_NIVEL(")
-                                  + file.sDtIni() + u',' + file.sDtFim()
-                                  + QStringLiteral(") A INNER JOIN RECDIS R ON R.FICHA = A.FICHA WHERE  A.N6 <> '' ")
-                                  + file.entityFilter(QStringLiteral("R.EMPRESA"))
-                                  + QStringLiteral(" AND A.ORCADA_INICIAL <> 0 GROUP BY 1"));
+        Rows q = file.select(QStringLiteral("SELECT DISTINCT SUBSTRING(A.N6 FROM 1 FOR 10) AS CODRE, "
+                                            "SUM(A.ORCADA_INICIAL) AS TOTOR FROM RECEITA_NIVEL(?, ?) A INNER "
+                                            "JOIN RECDIS R ON R.FICHA = A.FICHA WHERE  A.N6 <> '' ")
+                             + file.entityFilter(QStringLiteral("R.EMPRESA"))
+                             + QStringLiteral(" AND A.ORCADA_INICIAL <> 0 GROUP BY 1"),
+            file.periodDays());
         while (file.nextRow(q)) {
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

@@ -37,11 +37,11 @@ public:
     {
         const QString period = file.period().isJanuary()
             ? QString()
-            : QStringLiteral(" WHERE (A.DT_INSERIR >= ") + file.sDtIni() + QStringLiteral(" AND A.DT_INSERIR<= ")
-                + file.sDtFim() + u')';
-        QSqlQuery q = file.select(QStringLiteral("SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS FROM TABPROGRAMA A "
-                                                 "LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ")
-                                  + period);
+            : QStringLiteral(" WHERE (A.DT_INSERIR >= ? AND A.DT_INSERIR<= ?)");
+        Rows q = file.select(QStringLiteral("SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS FROM TABPROGRAMA A "
+                                            "LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ")
+                                 + period,
+                             file.period().isJanuary() ? QVariantList() : file.periodDays());
         while (file.nextRow(q)) {
             const QString programa = q.value(0).toString();
             const QString nome = q.value(1).toString();

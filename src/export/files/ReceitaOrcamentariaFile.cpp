@@ -25,13 +25,13 @@ class ReceitaOrcamentariaFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10) AS CODRE, SUM(A.MES) AS VAREC "
-                           " FROM RECEITA_NIVEL(")
-            + file.sDtIni() + u',' + file.sDtFim()
-            + QStringLiteral(") A  INNER JOIN RECDIS R ON R.FICHA = A.FICHA  WHERE  R.EXTRA = 'N'  AND A.MES <> 0 ")
+                           " FROM RECEITA_NIVEL(?, ?) A  INNER JOIN RECDIS R ON R.FICHA = A.FICHA  WHERE  R.EXTRA = "
+                           "'N'  AND A.MES <> 0 ")
             + file.entityFilter(QStringLiteral("R.EMPRESA"))
-            + QStringLiteral(" GROUP BY SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10)"));
+            + QStringLiteral(" GROUP BY SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10)"),
+            file.periodDays());
         while (file.nextRow(q)) {
             const QString codre = q.value(0).toString();
             const Money varec = Money::fromVariant(q.value(1));

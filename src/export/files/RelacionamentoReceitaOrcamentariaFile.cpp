@@ -34,17 +34,17 @@ class RelacionamentoReceitaOrcamentariaFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        const QString revenueLevels =
-            QStringLiteral("RECEITA_NIVEL(") + file.sDtIni() + u',' + file.sDtFim() + QStringLiteral(") A ");
+        // The revenue of the month by level; its values are the period's days.
+        const QString revenueLevels = QStringLiteral("RECEITA_NIVEL(?, ?) A ");
         const QString entityFilter = file.entityFilter(QStringLiteral("R.EMPRESA"));
         stopWhenRelationshipMissing(
             file,
             QStringLiteral("SELECT COUNT(*) AS TOT FROM ") + revenueLevels
                 + QStringLiteral("  INNER JOIN RECDIS R ON R.FICHA = A.FICHA   WHERE  (A.N6 <> '') ") + entityFilter
                 + QStringLiteral(" AND (R.EXP_KVB = 'S')  AND (R.BALCO_KVB IS NULL)"),
-            QStringLiteral("Receita Orçamentária "), QStringLiteral("        11. Relacionamento Receita Orçamentária"));
+            file.periodDays(), QStringLiteral("Receita Orçamentária "), QStringLiteral("        11. Relacionamento Receita Orçamentária"));
 
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(COALESCE(A.N6,'') FROM 1 FOR 10) AS N6, "
                            "SUBSTRING(COALESCE(R.BALCO_KVB,'') FROM 1 FOR 10) AS BALCO_KVB, ('111'||SUBSTRING( "
                            "COALESCE(A.N6,'') FROM 1 FOR 1)||'0'||SUBSTRING(COALESCE(A.N6,'') FROM 2 FOR 1)) AS "
@@ -53,9 +53,10 @@ public:
             + QStringLiteral("       INNER JOIN RECDIS R ON R.FICHA = A.FICHA        WHERE        A.N6 <> '' ")
             + entityFilter
             + QStringLiteral("       GROUP BY 1, 2, 3, 6, 7 HAVING ((CAST(SUM(A.ORCADA_INICIAL) AS NUMERIC(14,2)) "
-                             "<> 0) or (CAST(SUM(A.MES) AS NUMERIC(14,2))<>0))"));
+                             "<> 0) or (CAST(SUM(A.MES) AS NUMERIC(14,2))<>0))"),
+            file.periodDays());
         // The revenue's name: the code bound as a value, never pasted in.
-        QSqlQuery names = file.prepare(
+        Rows names = file.prepare(
             QStringLiteral("SELECT DISTINCT N6.NOMRE AS NOME6 FROM RECDIS R LEFT JOIN RECTAB N6 ON "
                            "N6.CODRE=SUBSTRING(R.CODRE FROM 1 FOR 10)||'.00'  WHERE SUBSTRING(R.CODRE FROM 1 FOR 10) "
                            "= ?"));
@@ -68,9 +69,7 @@ public:
                 continue;
             written.insert(n6);
 
-            names.bindValue(0, n6);
-            file.execute(names);
-            const QString name = fetchRow(names) ? names.value(0).toString() : QString();
+            const QString name = names.firstValue({n6}).value_or(QVariant()).toString();
 
             if (courtCode.isEmpty())
                 file.finding(kTipo, n6, QStringLiteral("CODIGO DA RECEITA INVALIDO"),

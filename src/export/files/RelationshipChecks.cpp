@@ -4,16 +4,14 @@
 #include "mappings/CodeTable.h"
 #include "util/funcoes_kvb.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace kvbzu {
 
-void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement,
+void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement, const QVariantList& values,
                                  const QString& relationship, const QString& menuEntry)
 {
-    QSqlQuery q = file.select(countStatement);
-    if (!fetchRow(q) || q.value(0).toLongLong() <= 0)
+    if (file.prepare(countStatement).firstValue(values).value_or(0).toLongLong() <= 0)
         return;
     throw ExportRunStopped{
         QStringLiteral("ATENÇÃO"),

@@ -13,10 +13,11 @@
 
 namespace kvbzu {
 
-// Runs the count of lines marked for export but without a court code; when
-// it is above 0 the run stops (ExportRunStopped) with the message that names
-// the relationship ("Receita Extra ") and the menu entry that makes it.
-void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement,
+// Runs the count of lines marked for export but without a court code, with
+// `values` bound; when it is above 0 the run stops (ExportRunStopped) with
+// the message that names the relationship ("Receita Extra ") and the menu
+// entry that makes it.
+void stopWhenRelationshipMissing(ExportFileContext& file, const QString& countStatement, const QVariantList& values,
                                  const QString& relationship, const QString& menuEntry);
 
 // The codes of the court's table a relationship file checks its codes

@@ -9,7 +9,6 @@
 #include "export/RecordLayout.h"
 #include "export/files/CommitmentFields.h"
 #include "export/files/CommitmentRules.h"
-#include "export/files/RowLookup.h"
 #include "util/funcoes_kvb.h"
 
 #include <QVariant>
@@ -71,7 +70,7 @@ public:
     {
         if (!file.period().isJanuary())
             return;
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral(
                 "SELECT DISTINCT D.CODLO_ANT, B.EMPRESA,     SUBSTRING(D.CODLO_ANT FROM 2 FOR 5) AS CODLO,     "
                 "SUBSTRING(D.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO,     SUBSTRING(D.CFPRO_ANT FROM 4 FOR 3) AS SUBFUNCAO,  "
@@ -80,20 +79,20 @@ public:
                 "1) AS GRUPO,     SUBSTRING(D.CATEC_ANT FROM 5 FOR 2) AS MODALIDADE,     SUBSTRING(D.CATEC_ANT FROM 8 "
                 "FOR 2) AS ELEMENTO,     SUBSTRING(D.CATEC_ANT FROM 11 FOR 2) AS DESDOBRO,     D.LICIT, D.NUMLIC, "
                 "D.NEMPG, D.TPEM, D.DATAE,  F.INSMF, F.CODIF, V.VINCODIGO_KVB,     SUM(D.VADEM) AS VADEM,     "
-                "SUM(A.PROCESSADO) AS PROCESSADO,     SUM(A.NPROCESSADO) AS NPROCESSADO FROM CALCULA_APAGAR(")
-            + file.sDtIni()
-            + QStringLiteral(") A  INNER JOIN DESDIS B ON B.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP "
-                             " INNER JOIN DESFOR F ON F.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = "
-                             "B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO WHERE     (B.BALCO LIKE '3211%') AND (A.VADEM > "
-                             "0) ")
-            + file.entityFilter(QStringLiteral("B.EMPRESA"))
-            + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"));
+                "SUM(A.PROCESSADO) AS PROCESSADO,     SUM(A.NPROCESSADO) AS NPROCESSADO FROM CALCULA_APAGAR(?) A  "
+                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA  INNER JOIN DESPES D ON D.PKEMP = A.PKEMP  INNER JOIN "
+                "DESFOR F ON F.CODIF = A.CODIF  INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = "
+                "B.VINCODIGO WHERE     (B.BALCO LIKE '3211%') AND (A.VADEM > 0) ")
+                + file.entityFilter(QStringLiteral("B.EMPRESA"))
+                + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"),
+            // what was still to pay on the first day of the year
+            {file.period().firstDay()});
         // The unit's expense authorizer and the commitment's history, each
         // with the row's value bound.
-        QSqlQuery authorizer = file.prepare(
+        Rows authorizer = file.prepare(
             QStringLiteral("SELECT FIRST 1 X.CPF AS \"AG_CPF\"        FROM KVBZU_AGENTEPOLITICO X         INNER JOIN "
                            "KVBZU_ORDENADOR Z ON X.CODIGO = Z.CODIGO_AG         WHERE Z.UNIDADE = ?"));
-        QSqlQuery history = file.prepare(
+        Rows history = file.prepare(
             QStringLiteral("SELECT FIRST 1 CAST(SUBSTRING(PRODU FROM 1 FOR 510) AS VARCHAR (510)) PRODU FROM DESPES "
                            "WHERE NEMPG = ?"));
 
@@ -114,8 +113,7 @@ public:
             const QString insmf = q.value(17).toString();
             const QString codif = q.value(18).toString();
 
-            authorizer.bindValue(0, codlo);
-            const std::optional<QVariant> agCpf = firstValue(file, authorizer);
+            const std::optional<QVariant> agCpf = authorizer.firstValue({codlo});
             const QString cpf = agCpf ? CampoNumerico(LimpaTexto(agCpf->toString()), 11) : QString();
 
             QString process = NumeroProcesso(q.value(13).toString());
@@ -143,9 +141,8 @@ public:
             const QString modality = ModalidadeLicitacaoRestos(licit);
             process = modality == u"9" || modality == u"6" ? QString() : CampoNumerico(process, 9);
 
-            history.bindValue(0, q.value(14));
             const QString produ =
-                LimpaTexto(RemoveQuebraLinha(firstValue(file, history).value_or(QVariant()).toString()));
+                LimpaTexto(RemoveQuebraLinha(history.firstValue({q.value(14)}).value_or(QVariant()).toString()));
 
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),

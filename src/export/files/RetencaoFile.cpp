@@ -30,14 +30,14 @@ class RetencaoFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(C.CODLO FROM 2 FOR 5) AS CODLO, B.NEMPG, A.NUMSUB, D.CODRE, "
                            "SUM(A.VAREC) AS VAREC FROM RECEIT A  INNER JOIN DESPES B ON B.PKEMP = A.PKEMP  INNER "
                            "JOIN DESFOR E ON E.CODIF = B.CODIF  INNER JOIN DESDIS C ON C.FICHA = B.FICHA  INNER JOIN "
-                           "RECDIS D ON D.FICHA = A.FICHA  WHERE (A.DTLAN >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim() + QStringLiteral(")")
+                           "RECDIS D ON D.FICHA = A.FICHA  WHERE (A.DTLAN >= ? AND A.DTLAN <= ?)")
             + file.entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral(" AND C.EXTRA = 'N'")
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4"));
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4"),
+            file.periodDays());
         while (file.nextRow(q)) {
             const QVariant numsub = q.value(2);
             const QString parcel = numsub.isNull() || numsub.toString().isEmpty() ? QStringLiteral("1")

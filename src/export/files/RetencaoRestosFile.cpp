@@ -7,7 +7,6 @@
 
 #include "export/RecordLayout.h"
 #include "export/files/CommitmentFields.h"
-#include "export/files/RowLookup.h"
 #include "util/funcoes_kvb.h"
 
 #include <QVariant>
@@ -31,28 +30,24 @@ class RetencaoRestosFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        const QString period = QStringLiteral(" AND (R.DTLAN >= ") + file.sDtIni() + QStringLiteral(" AND R.DTLAN <= ")
-            + file.sDtFim() + u')';
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT SUBSTRING(B.CODLO_ANT FROM 2 FOR 5) AS CODLO, B.NEMPG, A.PKEMP, B.DATAE, "
                            "SUM(A.VAREC) AS VAREC        FROM RECEIT A        INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                            "       LEFT JOIN DESDIS C ON C.FICHA = B.FICHA        LEFT JOIN RECDIS D ON D.FICHA = "
-                           "A.FICHA        WHERE            (A.DTLAN >= ")
-            + file.sDtIni() + QStringLiteral(" AND A.DTLAN <= ") + file.sDtFim() + u')'
+                           "A.FICHA        WHERE            (A.DTLAN >= ? AND A.DTLAN <= ?)")
             + file.entityFilter(QStringLiteral("C.EMPRESA"))
             + QStringLiteral("       AND (C.BALCO LIKE  '3211%')        GROUP BY SUBSTRING(B.CODLO_ANT FROM 2 FOR 5), "
-                             "B.NEMPG, A.PKEMP, B.DATAE"));
-        // The split entry of the withheld part and the retention's revenue
-        // code, each with the row's commitment bound.
-        QSqlQuery withheld = file.prepare(QStringLiteral("SELECT R.ID FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = ?")
-                                          + period + QStringLiteral(" AND R.CHEQN = 'DESCONTO'"));
-        QSqlQuery revenueCode = file.prepare(
+                             "B.NEMPG, A.PKEMP, B.DATAE"),
+            file.periodDays());
+        // The split entry of the withheld part in the month and the
+        // retention's revenue code, each with the row's commitment bound.
+        Rows withheld = file.prepare(QStringLiteral("SELECT R.ID FROM RATEIO_PAGAMENTO R  WHERE R.PKEMP = ? AND (R.DTLAN "
+                                                    ">= ? AND R.DTLAN <= ?) AND R.CHEQN = 'DESCONTO'"));
+        Rows revenueCode = file.prepare(
             QStringLiteral("SELECT D.CODRE FROM RECEIT A LEFT JOIN RECDIS D ON D.FICHA = A.FICHA WHERE A.PKEMP = ?"));
         while (file.nextRow(q)) {
-            withheld.bindValue(0, q.value(2));
-            const QString entry = firstValue(file, withheld).value_or(QVariant()).toString();
-            revenueCode.bindValue(0, q.value(2));
-            const QString codre = firstValue(file, revenueCode).value_or(QVariant()).toString();
+            const QString entry = withheld.firstValue(QVariantList{q.value(2)} + file.periodDays()).value_or(QVariant()).toString();
+            const QString codre = revenueCode.firstValue({q.value(2)}).value_or(QVariant()).toString();
             file.writeRecord(kLayout.record({
                 QStringLiteral("000000"),
                 AnoData(q.value(3).toDate()),

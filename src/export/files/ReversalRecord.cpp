@@ -58,7 +58,7 @@ QString reversalRecord(const ReversalValues& v)
     });
 }
 
-void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColumns& c)
+void writeReversals(ExportFileContext& file, Rows& rows, const ReversalColumns& c)
 {
     while (file.nextRow(rows)) {
         file.writeRecord(reversalRecord({

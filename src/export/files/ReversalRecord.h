@@ -6,12 +6,12 @@
 #include "util/Money.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QString>
 
 namespace kvbzu {
 
 class ExportFileContext;
+class Rows;
 
 struct ReversalValues {
     QString year;      // four digits
@@ -37,6 +37,6 @@ struct ReversalColumns {
 };
 
 // One record per row of the statement, its amount without sign.
-void writeReversals(ExportFileContext& file, QSqlQuery& rows, const ReversalColumns& columns);
+void writeReversals(ExportFileContext& file, Rows& rows, const ReversalColumns& columns);
 
 } // namespace kvbzu

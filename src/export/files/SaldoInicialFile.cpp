@@ -24,7 +24,7 @@ public:
         const QString entityFilter = file.settings().consolidated
             ? QString()
             : QStringLiteral("     AND A.EMPRESA = ") + file.settings().entity;
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT A.CONTA, A.BALCO, A.CLASSZU, SUM(A.SALDOINICIAL) AS SALDOINICIAL FROM "
                            "DESCON A      WHERE   (NOT A.BALCO LIKE '3111%' OR A.BALCO IS NULL) ")
             + entityFilter

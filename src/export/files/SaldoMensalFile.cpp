@@ -20,38 +20,34 @@ public:
     void build(ExportFileContext& file) override
     {
         const QString entityFilter = file.entityFilter(QStringLiteral("A.EMPRESA"));
-        QSqlQuery banks = file.select(
+        Rows banks = file.select(
             QStringLiteral("SELECT DISTINCT A.CONTA, A.BALCO, A.CLASSZU  FROM DESCON A WHERE A.BALCO NOT LIKE '3111%' ")
             + entityFilter);
-        QSqlQuery bankBalance = file.prepare(
+        Rows bankBalance = file.prepare(
             QStringLiteral("SELECT (COALESCE(SUM(B.CREDI),0)- COALESCE(SUM(B.DEBIT),0)) AS VALOR FROM ORDCAI B WHERE "
-                           "B.DTLAN <= ")
-            + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
+                           "B.DTLAN <= ? AND B.CONTA = ?"));
         while (file.nextRow(banks)) {
             const QString conta = banks.value(0).toString();
-            bankBalance.bindValue(0, conta);
-            file.execute(bankBalance);
-            const Money balance = fetchRow(bankBalance) ? Money::fromVariant(bankBalance.value(0)) : Money();
+            const std::optional<QVariant> bankSum = bankBalance.firstValue({file.period().lastDay(), conta});
+            const Money balance = bankSum ? Money::fromVariant(*bankSum) : Money();
             file.writeRecord(
                 bankBalanceRecord(conta, balance, TipoContaBancaria(banks.value(1).toString(), banks.value(2).toString())));
         }
         if (!file.rowFound())
             return;
 
-        QSqlQuery cash = file.select(
+        Rows cash = file.select(
             QStringLiteral("SELECT DISTINCT A.CONTA, A.BALCO FROM DESCON A    WHERE    A.BALCO LIKE '3111%' ")
             + entityFilter);
-        QSqlQuery cashBalance = file.prepare(
-            QStringLiteral("SELECT (SUM(B.CREDI)-SUM(B.DEBIT)) AS VALOR FROM ORDCAI B WHERE B.DTLAN <= ")
-            + file.sDtFim() + QStringLiteral(" AND B.CONTA = ?"));
+        Rows cashBalance = file.prepare(
+            QStringLiteral("SELECT (SUM(B.CREDI)-SUM(B.DEBIT)) AS VALOR FROM ORDCAI B WHERE B.DTLAN <= ? AND B.CONTA = ?"));
         bool cashFound = false;
         Money total;
-        while (fetchRow(cash)) {
+        while (cash.next()) {
             cashFound = true;
-            cashBalance.bindValue(0, cash.value(0).toString());
-            file.execute(cashBalance);
-            if (fetchRow(cashBalance))
-                total += Money::fromVariant(cashBalance.value(0));
+            if (const std::optional<QVariant> cashSum =
+                    cashBalance.firstValue({file.period().lastDay(), cash.value(0).toString()}))
+                total += Money::fromVariant(*cashSum);
         }
         if (cashFound)
             file.writeRecord(bankBalanceRecord(QString::fromLatin1(kContaCaixa), total, QStringLiteral("1")));

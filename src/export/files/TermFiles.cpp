@@ -34,7 +34,6 @@ class OrdenadorFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        const QString mm = file.period().monthText();
         // An entity's export keeps an authorizer only when the unit belongs to
         // a budget unit of the entity that also has a manager registered.
         const QString entityFilter = file.settings().consolidated
@@ -45,12 +44,12 @@ public:
                              "INNER JOIN KVBZU_AGENTEPOLITICO A ON A.CODIGO = G.CODIGO_AG                WHERE "
                              "(D.EMPRESA = ")
                 + file.settings().entity + QStringLiteral(") AND SUBSTRING(T.CODLO FROM 2 FOR 5) = O.UNIDADE)");
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT       O.UNIDADE, A.CPF, O.DTINI, O.DTFIM FROM KVBZU_ORDENADOR O INNER JOIN "
                            "KVBZU_AGENTEPOLITICO A ON O.CODIGO_AG = A.CODIGO WHERE     (((EXTRACT (MONTH FROM "
-                           "O.DTINI)) = ")
-            + mm + QStringLiteral(") OR ((EXTRACT (MONTH FROM O.DTFIM)) = ") + mm + QStringLiteral("))")
-            + entityFilter);
+                           "O.DTINI)) = ?) OR ((EXTRACT (MONTH FROM O.DTFIM)) = ?))")
+                + entityFilter,
+            {file.period().month(), file.period().month()});
         while (file.nextRow(q)) {
             file.writeRecord(kOrdenadorLayout.record({
                 QStringLiteral("000000"),
@@ -68,11 +67,11 @@ class GestorFile : public ExportFileBuilder {
 public:
     void build(ExportFileContext& file) override
     {
-        const QString mm = file.period().monthText();
-        QSqlQuery q = file.select(
+        Rows q = file.select(
             QStringLiteral("SELECT DISTINCT A.CPF, G.DTINI, G.DTFIM FROM KVBZU_GESTOR G INNER JOIN "
-                           "KVBZU_AGENTEPOLITICO A ON G.CODIGO_AG = A.CODIGO  WHERE ((EXTRACT (MONTH FROM G.DTINI)) = ")
-            + mm + QStringLiteral(") OR ((EXTRACT (MONTH FROM G.DTFIM)) = ") + mm + QStringLiteral(") "));
+                           "KVBZU_AGENTEPOLITICO A ON G.CODIGO_AG = A.CODIGO  WHERE ((EXTRACT (MONTH FROM G.DTINI)) = ?) "
+                           "OR ((EXTRACT (MONTH FROM G.DTFIM)) = ?) "),
+            {file.period().month(), file.period().month()});
         while (file.nextRow(q)) {
             file.writeRecord(kGestorLayout.record({
                 QStringLiteral("000000"),

@@ -34,14 +34,14 @@ public:
     {
         const QString period = file.period().isJanuary()
             ? QString()
-            : QStringLiteral(" AND (T.DT_INSERIR >= ") + file.sDtIni() + QStringLiteral(" AND T.DT_INSERIR<= ")
-                + file.sDtFim() + u')';
-        QSqlQuery q = file.select(
+            : QStringLiteral(" AND (T.DT_INSERIR >= ? AND T.DT_INSERIR<= ?)");
+        Rows q = file.select(
             QStringLiteral("SELECT  DISTINCT SUBSTRING(T.CODLO FROM 2 FOR 5) AS CODLO, T.NOME, A.CPF FROM TABUNIDADE T "
                            " LEFT JOIN DESORC D ON D.CODLO = T.CODLO  LEFT JOIN KVBZU_GESTOR G ON G.UNIDADE = "
                            "SUBSTRING(T.CODLO FROM 2 FOR 5)  INNER JOIN KVBZU_AGENTEPOLITICO A ON A.CODIGO = "
                            "G.CODIGO_AG WHERE T.PODER <> 99 ")
-            + file.entityFilter(QStringLiteral("D.EMPRESA")) + period);
+                + file.entityFilter(QStringLiteral("D.EMPRESA")) + period,
+            file.period().isJanuary() ? QVariantList() : file.periodDays());
         while (file.nextRow(q)) {
             const QString codlo = q.value(0).toString();
             const QString nome = q.value(1).toString();

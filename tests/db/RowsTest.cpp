@@ -1,0 +1,106 @@
+#include "db/DatabaseError.h"
+#include "db/StatementTrace.h"
+#include "db/Tdm.h"
+#include "support/Printers.h"
+#include "support/RecordingMessageService.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace kvbzu;
+
+namespace {
+
+class RecordedStatements : public StatementTrace {
+public:
+    void executed(const QString& sql, const QVariantList& boundValues) override { runs.emplace_back(sql, boundValues); }
+    std::vector<std::pair<QString, QVariantList>> runs;
+};
+
+class RowsTest : public ::testing::Test {
+protected:
+    test::TestDatabase fixture;
+    test::RecordingMessageService messages;
+    Tdm dm{fixture.installation(), messages, [] {}};
+};
+
+TEST_F(RowsTest, ReadsExactValuesAndRunsALookUpAgainWithNewValues)
+{
+    RecordedStatements trace;
+    dm.setStatementTrace(&trace);
+
+    // Eighteen digits: more than a double holds.
+    Rows amount = dm.read(QStringLiteral("SELECT CAST(? AS NUMERIC(18,2)) FROM RDB$DATABASE"),
+                          {QStringLiteral("9876543210987654.32")});
+    ASSERT_TRUE(amount.next());
+    EXPECT_EQ(amount.value(0).toString(), QStringLiteral("9876543210987654.32"));
+    EXPECT_FALSE(amount.next());
+
+    const QString twice = QStringLiteral("SELECT CAST(? AS INTEGER) * 2 FROM RDB$DATABASE WHERE CAST(? AS INTEGER) > 0");
+    Rows lookUp = dm.prepare(twice);
+    EXPECT_EQ(lookUp.firstValue({21, 1}).value_or(QVariant()).toInt(), 42);
+    EXPECT_EQ(lookUp.firstValue({5, 1}).value_or(QVariant()).toInt(), 10);
+    EXPECT_FALSE(lookUp.firstValue({5, 0}).has_value());
+    // A run left in the middle of its rows is closed before the next run.
+    Rows many = dm.prepare(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = ?"));
+    ASSERT_TRUE(many.run({1}).next());
+    ASSERT_TRUE(many.run({1}).next());
+
+    ASSERT_EQ(trace.runs.size(), 6u);
+    EXPECT_EQ(trace.runs[2].first, twice);
+    EXPECT_EQ(trace.runs[2].second, (QVariantList{21, 1}));
+    EXPECT_EQ(trace.runs[4].second, (QVariantList{5, 0}));
+    dm.setStatementTrace(nullptr);
+}
+
+TEST_F(RowsTest, RefusedStatementIsExplainedInPortugueseWithTheEngineNamingTheColumn)
+{
+    try {
+        dm.read(QStringLiteral("SELECT COLUNA_AUSENTE FROM CADCLI"));
+        FAIL() << "the statement ran";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.cause(), DatabaseError::Cause::StatementRefused);
+        const QString text = userMessage(e.during(QStringLiteral("O Anexo I não foi emitido.")));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("O Anexo I não foi emitido.\n\nO banco de dados recusou a consulta")))
+            << text.toStdString();
+        const QString detail = text.section(QStringLiteral("\n\nDetalhe do banco de dados: "), 1);
+        EXPECT_TRUE(detail.contains(QStringLiteral("COLUNA_AUSENTE"))) << text.toStdString();
+    }
+}
+
+// The connection cut while a statement's rows are being read: the read that
+// follows, and a look-up run again on the cut connection, are told as the
+// lost connection, never as a fault of their own (the engine answers the
+// second with "attempt to reopen an open cursor").
+TEST_F(RowsTest, ReadsAfterACutConnectionAreToldAsTheLostConnection)
+{
+    const qint64 attachment =
+        dm.prepare(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).firstValue()->toLongLong();
+    Rows many = dm.prepare(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 "
+                                          "FROM N WHERE I < CAST(? AS INTEGER)) SELECT I FROM N"));
+    ASSERT_TRUE(many.run({50000}).next());
+    fixture.sql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(attachment));
+
+    const auto lostConnection = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.connectionLost()) << e.message().toStdString();
+            EXPECT_TRUE(e.explained().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
+                << e.explained().toStdString();
+            return;
+        }
+        ADD_FAILURE() << "the read after the cut did not fail";
+    };
+    lostConnection([&] {
+        while (many.next()) {
+        }
+    });
+    lostConnection([&] { many.run({50000}); });
+}
+
+} // namespace
