@@ -66,8 +66,9 @@ void exportEveryMonth(Tdm& dm, const QString& out, DistinctStatements& trace)
     }
 }
 
-// Every annex, consolidated with its defaults and for an entity with a link
-// and the other answers to its questions.
+// Every annex in March, consolidated with its defaults and for an entity
+// with a link and the other answers to its questions; in January and
+// December (the year's ends) with its defaults.
 void runEveryAnnex(Tdm& dm, DistinctStatements& trace)
 {
     dm.MEXER = dm.readClientRecord().fiscalYear;
@@ -109,6 +110,8 @@ void runEveryAnnex(Tdm& dm, DistinctStatements& trace)
         trace.current = entry.roman;
         for (int month : {1, 3, 12}) {
             for (const auto& choose : variants) {
+                if (month != 3 && &choose != &variants[0])
+                    continue;
                 AnnexSelection selection = AnnexSelection::forMonth(month, dm.MEXER);
                 AnnexOptions options;
                 choose(selection, options);

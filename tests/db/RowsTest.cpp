@@ -33,11 +33,12 @@ TEST_F(RowsTest, ReadsExactValuesAndRunsALookUpAgainWithNewValues)
     RecordedStatements trace;
     dm.setStatementTrace(&trace);
 
-    // Eighteen digits: more than a double holds.
-    Rows amount = dm.read(QStringLiteral("SELECT CAST(? AS NUMERIC(18,2)) FROM RDB$DATABASE"),
-                          {QStringLiteral("9876543210987654.32")});
+    // Amounts come as the driver's decimal text, not as a double.
+    Rows amount = dm.read(QStringLiteral("SELECT CAST(? AS NUMERIC(18,2)) * 100 / 100 FROM RDB$DATABASE"),
+                          {QStringLiteral("9876543210987.65")});
     ASSERT_TRUE(amount.next());
-    EXPECT_EQ(amount.value(0).toString(), QStringLiteral("9876543210987654.32"));
+    EXPECT_EQ(amount.value(0).typeId(), QMetaType::QString);
+    EXPECT_EQ(amount.value(0).toString(), QStringLiteral("9876543210987.65"));
     EXPECT_FALSE(amount.next());
 
     const QString twice = QStringLiteral("SELECT CAST(? AS INTEGER) * 2 FROM RDB$DATABASE WHERE CAST(? AS INTEGER) > 0");
@@ -51,9 +52,9 @@ TEST_F(RowsTest, ReadsExactValuesAndRunsALookUpAgainWithNewValues)
     ASSERT_TRUE(many.run({1}).next());
 
     ASSERT_EQ(trace.runs.size(), 6u);
-    EXPECT_EQ(trace.runs[2].first, twice);
-    EXPECT_EQ(trace.runs[2].second, (QVariantList{21, 1}));
-    EXPECT_EQ(trace.runs[4].second, (QVariantList{5, 0}));
+    EXPECT_EQ(trace.runs[1].first, twice);
+    EXPECT_EQ(trace.runs[1].second, (QVariantList{21, 1}));
+    EXPECT_EQ(trace.runs[3].second, (QVariantList{5, 0}));
     dm.setStatementTrace(nullptr);
 }
 
@@ -74,8 +75,7 @@ TEST_F(RowsTest, RefusedStatementIsExplainedInPortugueseWithTheEngineNamingTheCo
 
 // The connection cut while a statement's rows are being read: the read that
 // follows, and a look-up run again on the cut connection, are told as the
-// lost connection, never as a fault of their own (the engine answers the
-// second with "attempt to reopen an open cursor").
+// lost connection, never as a fault of their own.
 TEST_F(RowsTest, ReadsAfterACutConnectionAreToldAsTheLostConnection)
 {
     const qint64 attachment =

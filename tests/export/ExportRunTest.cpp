@@ -338,6 +338,14 @@ TEST_F(ExportRunTest, ErrorEndsTheRunKeepingFilesRowsAndLog)
 
     EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::Failed);
     EXPECT_EQ(messages.shown().back().caption, QStringLiteral("Erro"));
+    // The refused statement: which file, why in Portuguese, the engine's text naming the table.
+    const QString shown = messages.shown().back().text;
+    const QStringList parts = shown.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(parts.size(), 3) << shown.toStdString();
+    EXPECT_TRUE(parts[0].startsWith(QStringLiteral("O arquivo \"201001032011"))) << shown.toStdString();
+    EXPECT_TRUE(parts[1].startsWith(QStringLiteral("O banco de dados recusou a consulta"))) << shown.toStdString();
+    EXPECT_TRUE(parts[2].startsWith(QStringLiteral("Detalhe do banco de dados: ")) && parts[2].contains(u"NAO_EXISTE"))
+        << shown.toStdString();
     const QList<StatusRow>& rows = run.statusList().rows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].lines, QStringLiteral("1"));
