@@ -1,6 +1,6 @@
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
-#include "app/MainWindowTexts.h"
+#include "annexes/ResolutionHeading.h"
 #include "db/StatementTrace.h"
 #include "db/Tdm.h"
 #include "demo/DemoInstallation.h"
