@@ -297,7 +297,7 @@ void ClientDataset::post()
     Row& row = rows_[cursor_];
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_.at(i).required && row.values.at(i).isNull())
-            throw Error(QStringLiteral("Field '%1' must have a value").arg(fields_.at(i).name));
+            throw Error(QStringLiteral("Field '%1' must have a value").arg(fields_.at(i).name)); // platform's own text: TrataErro explains it
     if (state_ == DatasetState::Insert)
         markChanged(row, UpdateStatus::Inserted);
     else if (row.status == UpdateStatus::Unchanged && row.values != beforeEdit_)
