@@ -7,18 +7,24 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace kvbzu {
 
 namespace {
 
+// The JSON writer holds numbers as doubles, which lose the cents of large
+// sums: an amount goes in as a marked text and comes out as its exact digits.
+const QString kAmountMark = QStringLiteral("\u0001valor:");
+const QRegularExpression kMarkedAmount(QStringLiteral("\"\\\\u0001valor:(-?[0-9]+(?:\\.[0-9]+)?)\""));
+
 QJsonValue jsonValue(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return QJsonValue::Null;
     if (value.metaType() == QMetaType::fromType<Money>())
-        return value.value<Money>().toText().toDouble();
+        return kAmountMark + value.value<Money>().toText();
     switch (value.metaType().id()) {
     case QMetaType::QDate: return value.toDate().toString(Qt::ISODate);
     case QMetaType::Bool: return value.toBool();
@@ -71,7 +77,9 @@ QByteArray annexJson(const AnnexData& data)
     root.insert(QStringLiteral("header"), jsonObject(data.header));
     root.insert(QStringLiteral("rows"), rows);
     root.insert(QStringLiteral("totals"), jsonObject(data.totals));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented))
+        .replace(kMarkedAmount, QStringLiteral("\\1"))
+        .toUtf8();
 }
 
 void writeAnnexJson(const AnnexData& data, const QString& path)

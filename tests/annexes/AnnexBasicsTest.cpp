@@ -71,8 +71,13 @@ TEST(AnnexJsonTest, WritesLabelsRowsAndTotalsWithTheirTypes)
     data.rows << AnnexRow::groupFooter(QStringLiteral("SISTEMA"))
                      .set(QStringLiteral("TOTAL"), QVariant::fromValue(Money::fromText("10")));
     data.totals.set(QStringLiteral("pprecmes"), QVariant::fromValue(Money::fromText("0.1")));
+    data.totals.set(QStringLiteral("ppLabel14"), QVariant::fromValue(Money::fromText("98765432109876.5432")));
 
-    const QJsonObject root = QJsonDocument::fromJson(annexJson(data)).object();
+    const QByteArray json = annexJson(data);
+    // Amounts are written with their exact digits, beyond what a double holds.
+    EXPECT_TRUE(json.contains("\"ppLabel14\": 98765432109876.5432")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"Valor2\": -1234.56")) << json.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
     EXPECT_EQ(root.value("annex").toString(), u"IV");
     EXPECT_EQ(root.value("header").toObject().value("LReferencia").toString(), u"Referência : MARÇO DE 2010");
     EXPECT_TRUE(root.value("header").toObject().value("ppVinc").isNull());
