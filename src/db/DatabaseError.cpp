@@ -20,7 +20,9 @@ const QStringList kConnectionLostMarkers = {
     QStringLiteral("database shutdown"),
 };
 
-const QString kConnectionClosed = QStringLiteral("connection lost: the connection to the database is no longer open");
+// The detail of a statement refused on a connection that is no longer open,
+// which gets no text of the engine's.
+const QString kConnectionClosed = QStringLiteral("a conexão com o banco de dados não está mais aberta");
 
 bool saysConnectionLost(const QString& text)
 {

@@ -17,7 +17,7 @@ bool cursorLeftOpen(const QSqlQuery& query)
 {
     const QSqlError error = query.lastError();
     return error.nativeErrorCode() == QStringLiteral("-502")
-        || error.text().contains(QStringLiteral("reopen an open cursor"), Qt::CaseInsensitive);
+        || error.text().contains(QStringLiteral("reopen an open cursor"), Qt::CaseInsensitive); // engine's own text
 }
 
 // The text of the error a trivial statement gets on `database`: empty when
@@ -28,7 +28,7 @@ QString connectionProblem(const QSqlDatabase& database)
     if (probe.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && probe.next())
         return QString();
     const QString text = probe.lastError().text().trimmed();
-    return text.isEmpty() ? QStringLiteral("connection lost: the database does not answer") : text;
+    return text.isEmpty() ? QStringLiteral("o banco de dados não responde") : text;
 }
 
 } // namespace
