@@ -36,6 +36,15 @@ struct DemoConnection {
         dm->ResolucaoZU = resolutionHeadingFor(dm->MEXER).annexes;
     }
 
+    // The annex's report of March, consolidated, with the options the
+    // annexes start with.
+    ReportDocument marchReport(const char* roman)
+    {
+        const AnnexEntry& entry = *findAnnex(QString::fromLatin1(roman));
+        const AnnexSelection selection = AnnexSelection::forMonth(3, dm->MEXER);
+        return entry.layOut(computeAnnex(entry, AnnexContext{*dm, selection, AnnexOptions(), dm->ResolucaoZU}));
+    }
+
     QTemporaryDir dir;
     test::RecordingMessageService messages;
     std::unique_ptr<Tdm> dm;
@@ -92,10 +101,6 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
     if (folder.isEmpty())
         GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
     DemoConnection demo;
-    Tdm& dm = *demo.dm;
-    const AnnexSelection selection = AnnexSelection::forMonth(3, dm.MEXER);
-    const AnnexOptions options;
-
     const struct {
         const char* roman;
         const char* file;
@@ -112,9 +117,7 @@ TEST(AnnexScreenshotTest, ListingAnnexPreviews)
         {"XII", "annex-xii-preview.png", {1350, 950}},
     };
     for (const auto& annex : previews) {
-        const AnnexEntry& entry = *findAnnex(QString::fromLatin1(annex.roman));
-        const AnnexData data = computeAnnex(entry, AnnexContext{dm, selection, options, dm.ResolucaoZU});
-        EXPECT_TRUE(savePreview(entry.layOut(data), demo.messages, annex.size,
+        EXPECT_TRUE(savePreview(demo.marchReport(annex.roman), demo.messages, annex.size,
                                 QDir(folder).filePath(QString::fromLatin1(annex.file))))
             << annex.roman;
     }
@@ -129,13 +132,9 @@ TEST(AnnexScreenshotTest, PreviewWindowsOnASmallScreen)
     if (folder.isEmpty())
         GTEST_SKIP() << "KVBZU_SCREENSHOT_DIR not set";
     DemoConnection demo;
-    Tdm& dm = *demo.dm;
-    const AnnexSelection selection = AnnexSelection::forMonth(3, dm.MEXER);
     for (const char* roman : {"I", "II", "III", "IV", "VII", "IX", "X"}) {
         SCOPED_TRACE(roman);
-        const AnnexEntry& entry = *findAnnex(QString::fromLatin1(roman));
-        const AnnexData data = computeAnnex(entry, AnnexContext{dm, selection, AnnexOptions(), dm.ResolucaoZU});
-        ReportPreview preview(entry.layOut(data), demo.messages);
+        ReportPreview preview(demo.marchReport(roman), demo.messages);
         preview.setWindowState(Qt::WindowNoState);
         preview.resize(1024, 700);
         preview.show();
