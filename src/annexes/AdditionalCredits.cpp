@@ -1,13 +1,12 @@
 #include "annexes/AdditionalCredits.h"
 
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "reports/engine/MoneyFormat.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -76,10 +75,9 @@ QVariant moneyOrNull(const QVariant& value)
 void fillHeader(AnnexData& data, const AnnexContext& context)
 {
     const AnnexSelection& selection = context.selection;
-    QSqlQuery client = runBound(context.dm,
-                           QStringLiteral("SELECT MEXER, CLNT1, ENDERE, CGC, PRE, PREN, CON, CONN, TES, TESN FROM CADCLI"),
+    Rows client = context.dm.read(QStringLiteral("SELECT MEXER, CLNT1, ENDERE, CGC, PRE, PREN, CON, CONN, TES, TESN FROM CADCLI"),
                            {});
-    const bool hasClient = fetchRow(client);
+    const bool hasClient = client.next();
     const QStringList names{QStringLiteral("Exercicio"), QStringLiteral("NOME_ENTIDADE"),
                             QStringLiteral("ENDERECO_ENTIDADE"), QStringLiteral("CNPJ_ENTIDADE"),
                             QStringLiteral("cargo1"), QStringLiteral("nome1"), QStringLiteral("cargo2"),
@@ -87,8 +85,8 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
     for (int i = 0; i < names.size(); ++i)
         setLabel(data, names.at(i), hasClient ? client.value(i).toString() : QString());
     setLabel(data, QStringLiteral("titResolucao"), context.resolutionCaption);
-    QSqlQuery logo = runBound(context.dm, QStringLiteral("SELECT LOGO FROM LOGO"), {});
-    if (fetchRow(logo))
+    Rows logo = context.dm.read(QStringLiteral("SELECT LOGO FROM LOGO"), {});
+    if (logo.next())
         data.logo = logo.value(0).toByteArray();
     // The page's head lines, as the shared frame prints them.
     setLabel(data, FrameLabel::Resolucao, context.resolutionCaption);
@@ -103,17 +101,16 @@ void fillHeader(AnnexData& data, const AnnexContext& context)
 
     QVariantList values;
     const QString revenueEntity = entityCondition(selection, QStringLiteral("RECDIS.EMPRESA"), values);
-    QSqlQuery revenue = runBound(context.dm, QStringLiteral("SELECT SUM(RECDIS.TOTOR) FROM RECDIS WHERE 1 = 1") + revenueEntity,
+    Rows revenue = context.dm.read(QStringLiteral("SELECT SUM(RECDIS.TOTOR) FROM RECDIS WHERE 1 = 1") + revenueEntity,
                             values);
-    const QVariant forecast = fetchRow(revenue) ? revenue.value(0) : QVariant();
+    const QVariant forecast = revenue.next() ? revenue.value(0) : QVariant();
     setLabel(data, QStringLiteral("pRECEITA"), formatMoney(QVariant(Money::fromVariant(forecast).toText())));
 
-    QSqlQuery law = runBound(context.dm,
-                        QStringLiteral("SELECT PARAMORC.LEI, PARAMORC.DTLEI, PARAMORC.PERCE, "
+    Rows law = context.dm.read(QStringLiteral("SELECT PARAMORC.LEI, PARAMORC.DTLEI, PARAMORC.PERCE, "
                                        "CAST(PARAMORC.PERCE * CAST(? AS NUMERIC(18, 2)) / 100 AS NUMERIC(18, 4)) "
                                        "FROM PARAMORC"),
                         {Money::fromVariant(forecast).toText()});
-    if (fetchRow(law)) {
+    if (law.next()) {
         setLabel(data, QStringLiteral("pLEI"), law.value(0).toString());
         setLabel(data, QStringLiteral("pDATALEI"), law.value(1).toDate().toString(QStringLiteral("dd/MM/yyyy")));
         setLabel(data, QStringLiteral("pSUPLEM"),
@@ -135,8 +132,8 @@ void fillSupplemented(AnnexData& data, const AnnexContext& context)
                           "WHERE CADDECRETO.DTLAN BETWEEN ? AND ? "
                           "AND CADDECRETO.LEI IN (SELECT PARAMORC.LEI FROM PARAMORC))");
     sql += entityCondition(selection, QStringLiteral("DESDIS.EMPRESA"), values);
-    QSqlQuery q = runBound(context.dm, sql, values);
-    const bool found = fetchRow(q) && !q.value(0).isNull();
+    Rows q = context.dm.read(sql, values);
+    const bool found = q.next() && !q.value(0).isNull();
     setLabel(data, QStringLiteral("ppSuplementado"),
              QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: ") + (found ? plain(q.value(0)) : QStringLiteral("0,00"))
                  + QStringLiteral("  ( ") + (found ? plain(q.value(1)) : QStringLiteral("0,00")) + QStringLiteral("% )"));
@@ -163,9 +160,9 @@ AnnexData computeAnnexX(const AnnexContext& context)
                                    "WHERE DESALD.DTLAN BETWEEN ? AND ?");
     sql += entityCondition(selection, QStringLiteral("DESDIS.EMPRESA"), values);
     sql += QStringLiteral(" GROUP BY DESALD.DECRETO");
-    QSqlQuery bySums = runBound(context.dm, sql, values);
+    Rows bySums = context.dm.read(sql, values);
     QHash<QString, QVariantList> decreeSums;
-    while (fetchRow(bySums)) {
+    while (bySums.next()) {
         QVariantList amounts;
         for (int i = 0; i < sums.size(); ++i)
             amounts << moneyOrNull(bySums.value(i + 1));
@@ -173,12 +170,11 @@ AnnexData computeAnnexX(const AnnexContext& context)
     }
 
     QList<Money> totals(sums.size());
-    QSqlQuery decrees = runBound(context.dm,
-                            QStringLiteral("SELECT CADDECRETO.LEI, CADDECRETO.DTLEI, CADDECRETO.DECRETO, CADDECRETO.DTLAN "
+    Rows decrees = context.dm.read(QStringLiteral("SELECT CADDECRETO.LEI, CADDECRETO.DTLEI, CADDECRETO.DECRETO, CADDECRETO.DTLAN "
                                            "FROM CADDECRETO WHERE CADDECRETO.DTLAN BETWEEN ? AND ? "
                                            "ORDER BY CADDECRETO.DTLAN, CADDECRETO.DECRETO"),
                             {selection.DtIni, selection.DtFim});
-    while (fetchRow(decrees)) {
+    while (decrees.next()) {
         AnnexRow row = AnnexRow::detail(QStringLiteral("cdsDecreto"))
                            .set(QStringLiteral("LEI"), decrees.value(0).toString())
                            .set(QStringLiteral("DTLEI"), decrees.value(1).toDate())

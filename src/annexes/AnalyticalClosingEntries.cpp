@@ -2,12 +2,11 @@
 
 #include "annexes/AnalyticalJournalFilter.h"
 #include "annexes/AnalyticalWorkingCopy.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -23,11 +22,10 @@ struct DebitCredit {
 DebitCredit accountSums(Tdm& dm, const AnalyticalJournalFilter& filter, const QString& balco,
                         const QString& condition, const QVariantList& conditionValues)
 {
-    QSqlQuery q = runBound(dm,
-                           QStringLiteral("SELECT SUM(CONDIA.DEBIT), SUM(CONDIA.CREDI) FROM CONDIA WHERE CONDIA.BALCO = ? AND ")
+    Rows q = dm.read(QStringLiteral("SELECT SUM(CONDIA.DEBIT), SUM(CONDIA.CREDI) FROM CONDIA WHERE CONDIA.BALCO = ? AND ")
                                + condition + QStringLiteral(" AND CONDIA.IE NOT IN (34, 35, 36)") + filter.sql,
                            QVariantList{balco} + conditionValues + filter.values);
-    if (!fetchRow(q))
+    if (!q.next())
         return {};
     return {Money::fromVariant(q.value(0)), Money::fromVariant(q.value(1))};
 }

@@ -5,11 +5,11 @@
 #include "annexes/AnalyticalWorkingCopy.h"
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
+#include "db/Tdm.h"
 #include "db/DatabaseError.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -44,20 +44,19 @@ QString firstFilled(const QVariant& own, const QVariant& general)
 QList<Account> accountList(Tdm& dm, const AnalyticalJournalFilter& entityFilter)
 {
     QList<Account> accounts;
-    QSqlQuery q = runBound(dm,
-                           QStringLiteral("SELECT DISTINCT V.BALCO, V.EMPRESA, V.TITCO, V.D_C, P.TITCO, P.D_C "
+    Rows q = dm.read(QStringLiteral("SELECT DISTINCT V.BALCO, V.EMPRESA, V.TITCO, V.D_C, P.TITCO, P.D_C "
                                           "FROM CONPLA_VORA V LEFT JOIN CONPLA P ON P.BALCO = V.BALCO WHERE EXISTS "
                                           "(SELECT 1 FROM CONDIA WHERE CONDIA.BALCO = V.BALCO AND CONDIA.EMPRESA = "
                                           "V.EMPRESA")
                                + entityFilter.sql + u')',
                            entityFilter.values);
-    while (fetchRow(q))
+    while (q.next())
         accounts.append({q.value(0).toString(), q.value(1).toInt(), firstFilled(q.value(2), q.value(4)),
                          firstFilled(q.value(3), q.value(5))});
 
-    QSqlQuery synthetic =
-        runBound(dm, QStringLiteral("SELECT BALCO, TITCO, D_C FROM CONPLA WHERE SUBSTRING(BALCO FROM 5 FOR 2) = '00'"));
-    while (fetchRow(synthetic))
+    Rows synthetic =
+        dm.read(QStringLiteral("SELECT BALCO, TITCO, D_C FROM CONPLA WHERE SUBSTRING(BALCO FROM 5 FOR 2) = '00'"));
+    while (synthetic.next())
         accounts.append({synthetic.value(0).toString(), 0, synthetic.value(1).toString(), synthetic.value(2).toString()});
 
     std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) {
@@ -125,16 +124,15 @@ QString linkLine(Tdm& dm, const AnnexSelection& selection)
     const QString code = selection.VCODIGO.trimmed();
     QString line;
     if (!group.isEmpty()) {
-        QSqlQuery q = runBound(dm, QStringLiteral("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = ?"),
+        Rows q = dm.read(QStringLiteral("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = ?"),
                                {group});
-        if (fetchRow(q))
+        if (q.next())
             line = q.value(0).toString() + u'-' + q.value(1).toString();
     }
     if (!code.isEmpty()) {
-        QSqlQuery q = runBound(
-            dm, QStringLiteral("SELECT VINCODIGO, VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = ? AND VINCODIGO = ?"),
+        Rows q = dm.read(QStringLiteral("SELECT VINCODIGO, VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = ? AND VINCODIGO = ?"),
             {group, code});
-        if (fetchRow(q))
+        if (q.next())
             line += QStringLiteral("/ ") + q.value(0).toString() + u'-' + q.value(1).toString();
     }
     return line;

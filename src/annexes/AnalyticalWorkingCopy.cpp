@@ -2,10 +2,10 @@
 
 #include "annexes/AnalyticalJournalFilter.h"
 #include "annexes/AnnexSelection.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
+#include "db/Tdm.h"
 #include "db/DatabaseError.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -42,8 +42,8 @@ AnalyticalWorkingCopy::AnalyticalWorkingCopy(Tdm& dm, const AnnexSelection& sele
                                        "WHERE CONDIA.DATAE <= ? AND CONDIA.IE NOT IN (34, 35, 36)%3 GROUP BY 1, 2, 3")
                             .arg(inverted ? kDebitInverted : kDebitAsStored,
                                  inverted ? kCreditInverted : kCreditAsStored, filter.sql);
-    QSqlQuery q = runBound(dm, sql, QVariantList{selection.DtIni, selection.DtFim} + filter.values);
-    while (fetchRow(q)) {
+    Rows q = dm.read(sql, QVariantList{selection.DtIni, selection.DtFim} + filter.values);
+    while (q.next()) {
         // The statement's groups are distinct: each becomes a bucket of its own.
         buckets_.append(Bucket{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt() == 1,
                                {Money::fromVariant(q.value(3)), Money::fromVariant(q.value(4))}});

@@ -1,18 +1,17 @@
 #include "annexes/AnnexClient.h"
 
-#include "db/DatabaseError.h"
+#include "db/Rows.h"
 #include "db/Tdm.h"
 #include "util/Error.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace kvbzu {
 
 AnnexClient AnnexClient::read(Tdm& dm)
 {
-    QSqlQuery q = dm.exec(QStringLiteral("select * from cadcli"));
-    if (!fetchRow(q))
+    Rows q = dm.read(QStringLiteral("select * from cadcli"));
+    if (!q.next())
         throw Error(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
     const auto text = [&q](const char* column) { return q.value(QString::fromLatin1(column)).toString().trimmed(); };
     return {text("MEXER"), text("CLNT1"), text("AUTORIZN"), text("AUTORIZC"),

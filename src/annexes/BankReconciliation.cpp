@@ -4,12 +4,11 @@
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexStopped.h"
 #include "annexes/BankAccountSearch.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -151,10 +150,10 @@ AnnexData computeAnnexI(const AnnexContext& context)
                                        "INNER JOIN DESCON DC ON DC.CONTA = CC.CONTA "
                                        "INNER JOIN BANCOS BC ON DC.BANCO = BC.BANCO")
                         + accountConditions(context, values) + QStringLiteral(" ORDER BY CC.CONTA, CC.GRUPO");
-    QSqlQuery q = runBound(context.dm, sql, values);
+    Rows q = context.dm.read(sql, values);
 
     ReconciliationRows rows(data);
-    while (fetchRow(q)) {
+    while (q.next()) {
         const int kind = q.value(3).toInt();
         AnnexRow row = AnnexRow::detail(kDados);
         row.set(kGrupo, kind)

@@ -3,12 +3,11 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexLinkLine.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -35,8 +34,8 @@ Money balance(const AnnexContext& context, const QString& comparison, const QDat
                                  "LEFT JOIN DESCON C ON C.CONTA = O.CONTA WHERE O.DTLAN %1 ?")
                       .arg(comparison);
     sql += accountConditions(context, values);
-    QSqlQuery q = runBound(context.dm, sql, values);
-    return fetchRow(q) ? Money::fromVariant(q.value(0)) : Money();
+    Rows q = context.dm.read(sql, values);
+    return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
 } // namespace
@@ -64,12 +63,12 @@ AnnexData computeAnnexVII(const AnnexContext& context)
         "WHERE O.DTLAN BETWEEN ? AND ? AND (O.CREDI <> 0 OR O.DEBIT <> 0)");
     sql += accountConditions(context, values);
     sql += QStringLiteral(" ORDER BY 1, 8, 2, 3, 4");
-    QSqlQuery q = runBound(context.dm, sql, values);
+    Rows q = context.dm.read(sql, values);
 
     // Operation numbers start at 1 on every run.
     Money running = previous;
     int operation = 0;
-    while (fetchRow(q)) {
+    while (q.next()) {
         const Money credit = Money::fromVariant(q.value(7));
         const Money debit = Money::fromVariant(q.value(8));
         running = running - credit + debit;

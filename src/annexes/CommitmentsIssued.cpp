@@ -3,14 +3,13 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexLinkLine.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
 #include <QDate>
 #include <QHash>
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -19,12 +18,11 @@ namespace {
 // What each commitment was paid in the month, by PKEMP.
 QHash<int, Money> paymentsOfMonth(Tdm& dm, int month)
 {
-    QSqlQuery q = runBound(dm,
-                      QStringLiteral("SELECT VIEWVAPAG.PKEMP, COALESCE(SUM(VIEWVAPAG.VAPAG), 0) AS VAPAG FROM VIEWVAPAG "
+    Rows q = dm.read(QStringLiteral("SELECT VIEWVAPAG.PKEMP, COALESCE(SUM(VIEWVAPAG.VAPAG), 0) AS VAPAG FROM VIEWVAPAG "
                                      "WHERE EXTRACT(MONTH FROM VIEWVAPAG.DTPAG) = ? GROUP BY VIEWVAPAG.PKEMP"),
                       {month});
     QHash<int, Money> paid;
-    while (fetchRow(q))
+    while (q.next())
         paid.insert(q.value(0).toInt(), Money::fromVariant(q.value(1)));
     return paid;
 }
@@ -63,10 +61,10 @@ AnnexData computeAnnexVIII(const AnnexContext& context)
         values << selection.CodEmp.toInt();
     }
     sql += QStringLiteral(" ORDER BY DESPES.NEMPG");
-    QSqlQuery q = runBound(context.dm, sql, values);
+    Rows q = context.dm.read(sql, values);
 
     Money committed, paidTotal, toPay;
-    while (fetchRow(q)) {
+    while (q.next()) {
         const int pkemp = q.value(0).toInt();
         const Money vadem = Money::fromVariant(q.value(7));
         // Nothing paid in the month leaves the paid cell empty and the whole

@@ -2,13 +2,12 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -80,8 +79,8 @@ public:
         }
         const QString sql = QStringLiteral("SELECT %1, %2 ").arg(ficha, selected.join(QStringLiteral(", "))) + from
                             + QStringLiteral(" WHERE ") + conditions(values) + QStringLiteral(" GROUP BY ") + ficha;
-        QSqlQuery q = runBound(dm_, sql, values);
-        while (fetchRow(q)) {
+        Rows q = dm_.read(sql, values);
+        while (q.next()) {
             QHash<QString, QVariant>& row = sums[q.value(0).toInt()];
             for (int i = 0; i < columns.size(); ++i)
                 if (!q.value(i + 1).isNull())
@@ -187,7 +186,7 @@ AnnexData computeAnnexVI(const AnnexContext& context)
                        "INNER JOIN TABORGAO TG ON TG.ORGAO = X.ORGAO AND TG.PODER = X.PODER "
                        "INNER JOIN TABUNIDADE TU ON TU.CODLO = X.CODLO WHERE (X.CFPRO IS NOT NULL) AND ")
         + allocationSums.conditions(values) + QStringLiteral(" ORDER BY X.CODLO, X.CFPRO, X.CATEC");
-    QSqlQuery q = runBound(context.dm, sql, values);
+    Rows q = context.dm.read(sql, values);
 
     static const QStringList texts{QStringLiteral("CODLO"),       QStringLiteral("PODER"),    QStringLiteral("NOMEPODER"),
                                    QStringLiteral("ORGAO"),       QStringLiteral("NOMEORGAO"), QStringLiteral("NOMEUNIDADE"),
@@ -211,7 +210,7 @@ AnnexData computeAnnexVI(const AnnexContext& context)
         data.rows << footer;
         unit = Totals();
     };
-    while (fetchRow(q)) {
+    while (q.next()) {
         AnnexRow row = AnnexRow::detail(kContas);
         for (int i = 0; i < texts.size(); ++i)
             row.set(texts.at(i), i == 8 ? QVariant(q.value(i).toInt()) : QVariant(q.value(i).toString().trimmed()));

@@ -1,10 +1,9 @@
 #include "annexes/FinancialStatementValues.h"
 
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -152,8 +151,8 @@ QString FinancialStatementValues::entity(const QString& column, QVariantList& va
 
 Money FinancialStatementValues::sum(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q = runBound(dm_, sql, values);
-    return fetchRow(q) ? Money::fromVariant(q.value(0)) : Money();
+    Rows q = dm_.read(sql, values);
+    return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
 QMap<int, Money> FinancialStatementValues::sumsByMonth(const QString& sql, const QVariantList& values)
@@ -164,9 +163,9 @@ QMap<int, Money> FinancialStatementValues::sumsByMonth(const QString& sql, const
 QList<QMap<int, Money>> FinancialStatementValues::monthlySums(const QString& sql, const QVariantList& values,
                                                                  int sums)
 {
-    QSqlQuery q = runBound(dm_, sql, values);
+    Rows q = dm_.read(sql, values);
     QList<QMap<int, Money>> byMonth(sums);
-    while (fetchRow(q))
+    while (q.next())
         for (int i = 0; i < sums; ++i)
             byMonth[i][q.value(0).toInt()] += Money::fromVariant(q.value(i + 1));
     return byMonth;
@@ -180,9 +179,9 @@ FinancialStatementPrefixSums FinancialStatementValues::groupedByPrefix(GroupedSu
         sql += sums.conditions + QStringLiteral(" AND ");
     sql += likeAny(sums.codeColumn, sums.prefixes) + filters(sums.linkAlias, sums.entityColumn, sums.values)
            + QStringLiteral(" GROUP BY 1");
-    QSqlQuery q = runBound(dm_, sql, sums.values);
+    Rows q = dm_.read(sql, sums.values);
     FinancialStatementPrefixSums result;
-    while (fetchRow(q))
+    while (q.next())
         result.add(q.value(0).toString(), {Money::fromVariant(q.value(1)), Money::fromVariant(q.value(2))});
     return result;
 }
@@ -401,8 +400,8 @@ RowValues FinancialStatementValues::intraBudgetRevenue()
                                  "INNER JOIN RECDIS ON RECDIS.FICHA = RN.FICHA WHERE RN.N2 LIKE '7%'");
     sql += filters(QStringLiteral("RECDIS"), QStringLiteral("RECDIS.EMPRESA"), values)
            + QStringLiteral(" GROUP BY RN.N2, RN.NOME2 ORDER BY RN.N2");
-    QSqlQuery q = runBound(dm_, sql, values);
-    if (!fetchRow(q))
+    Rows q = dm_.read(sql, values);
+    if (!q.next())
         return {};
     return {Money::fromVariant(q.value(2)), Money::fromVariant(q.value(3))};
 }

@@ -2,12 +2,11 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -71,10 +70,10 @@ AnnexData computeAnnexIX(const AnnexContext& context)
         values << selection.CodEmp.toInt();
     }
     sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 5");
-    QSqlQuery q = runBound(context.dm, sql, values);
+    Rows q = context.dm.read(sql, values);
 
     Money paid, discounts;
-    while (fetchRow(q)) {
+    while (q.next()) {
         const Money vapag = Money::fromVariant(q.value(7));
         const QVariant desco = q.value(8).isNull() ? QVariant()
                                                    : QVariant::fromValue(Money::fromVariant(q.value(8)));
@@ -99,12 +98,11 @@ AnnexData computeAnnexIX(const AnnexContext& context)
 
 bool hasUnapportionedPayments(Tdm& dm, const AnnexSelection& selection)
 {
-    QSqlQuery q = runBound(dm,
-                      QStringLiteral("SELECT DS.PKEMP FROM DESSUB DS INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP "
+    Rows q = dm.read(QStringLiteral("SELECT DS.PKEMP FROM DESSUB DS INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP "
                                      "WHERE NOT EXISTS(SELECT 1 FROM RATEIO_PAGAMENTO RP WHERE RP.PKEMP = DS.PKEMP "
                                      "AND RP.NUMSUB = DS.NUMSUB) AND DS.DTPAG >= ? AND DS.DTPAG <= ?"),
                       {firstDay(selection), selection.DtFim});
-    return fetchRow(q);
+    return q.next();
 }
 
 UserMessage unapportionedPaymentsMessage()

@@ -2,12 +2,11 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -59,11 +58,11 @@ AnnexData computeAnnexXII(const AnnexContext& context)
     // The commitment must carry a link group as well.
     sql += QStringLiteral(" AND E.VINGRUPO LIKE '%' ORDER BY 1, 2, 4");
 
-    QSqlQuery q = runBound(context.dm, sql, values);
+    Rows q = context.dm.read(sql, values);
 
     Money committed, toPay, groupCommitted, groupToPay;
     std::optional<AnnexRow> last;
-    while (fetchRow(q)) {
+    while (q.next()) {
         const Money vadem = Money::fromVariant(q.value(8));
         const Money apagar = Money::fromVariant(q.value(9));
         AnnexRow row = AnnexRow::detail(kDataset)

@@ -2,12 +2,11 @@
 
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -132,8 +131,8 @@ AnnexData computeAnnexV(const AnnexContext& context)
 
     const RevenueLevels levels(selection);
     const Statement rowsStatement = levels.rows();
-    QSqlQuery rows = runBound(context.dm, rowsStatement.sql, rowsStatement.values);
-    while (fetchRow(rows)) {
+    Rows rows = context.dm.read(rowsStatement.sql, rowsStatement.values);
+    while (rows.next()) {
         AnnexRow row = AnnexRow::detail(kContas);
         row.set(QStringLiteral("NIVEL"), rows.value(0).toString().trimmed())
             .set(QStringLiteral("NOME"), rows.value(1).toString().trimmed());
@@ -142,8 +141,8 @@ AnnexData computeAnnexV(const AnnexContext& context)
         data.rows << row;
     }
     const Statement totalsStatement = levels.totals();
-    QSqlQuery totals = runBound(context.dm, totalsStatement.sql, totalsStatement.values);
-    const bool hasTotals = fetchRow(totals);
+    Rows totals = context.dm.read(totalsStatement.sql, totalsStatement.values);
+    const bool hasTotals = totals.next();
     for (int i = 0; i < kAmounts.size(); ++i)
         data.totals.set(kAmounts.at(i),
                         QVariant::fromValue(hasTotals ? Money::fromVariant(totals.value(i)) : Money()));

@@ -3,13 +3,12 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexFrameTexts.h"
 #include "annexes/AnnexStopped.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "util/Money.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -65,9 +64,9 @@ AnnexData computeAnnexII(const AnnexContext& context)
     const QString code = context.options.destination.trimmed();
     if (!context.options.byEntity && !code.isEmpty()) {
         const QString destination = nineDigitDestination(code);
-        QSqlQuery unit = runBound(context.dm, QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"),
+        Rows unit = context.dm.read(QStringLiteral("SELECT COD, DESTI FROM DESTINO WHERE COD = CAST(? AS VARCHAR(64))"),
                              {destination});
-        if (!fetchRow(unit))
+        if (!unit.next())
             throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
                                            QStringLiteral("Unidade / Setor não encontrada: ") + destination,
                                            MessageButtons::Ok});
@@ -86,18 +85,15 @@ AnnexData computeAnnexII(const AnnexContext& context)
     const QDate end(year, monthNumber, start.daysInMonth());
 
     QHash<QString, std::pair<Money, Money>> previous;
-    QSqlQuery before = runBound(context.dm,
-                           QStringLiteral("SELECT I.CADPRO, SUM(I.QUAN1) QTDE, SUM(I.QUAN2) QTDS") + kFrom
+    Rows before = context.dm.read(QStringLiteral("SELECT I.CADPRO, SUM(I.QUAN1) QTDE, SUM(I.QUAN2) QTDS") + kFrom
                                + QStringLiteral("WHERE (R.DATAE < ? OR R.DTPAG < ?)") + filter.sql
                                + QStringLiteral(" GROUP BY I.CADPRO ORDER BY I.CADPRO"),
                            QVariantList{start, start} + filter.values);
-    while (fetchRow(before))
+    while (before.next())
         previous.insert(before.value(0).toString(),
                         {Money::fromVariant(before.value(1)), Money::fromVariant(before.value(2))});
 
-    QSqlQuery month = runBound(
-        context.dm,
-        QStringLiteral("SELECT I.CADPRO, E.DISC1, E.UNID1, I.CODCCUSTO DESTINO, CENTROCUSTO.DESCR DESTI, "
+    Rows month = context.dm.read(QStringLiteral("SELECT I.CADPRO, E.DISC1, E.UNID1, I.CODCCUSTO DESTINO, CENTROCUSTO.DESCR DESTI, "
                        "SUM(I.QUAN1) QUAN1, SUM(I.QUAN2) QUAN2, SUM(I.VATO1) VATO1")
             + kFrom
             + QStringLiteral("LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO "
@@ -111,7 +107,7 @@ AnnexData computeAnnexII(const AnnexContext& context)
     QString material;
     bool first = true;
     Money stock;
-    while (fetchRow(month)) {
+    while (month.next()) {
         const QString cadpro = month.value(0).toString();
         if (first || cadpro != material) {
             const auto quantities = previous.value(cadpro);

@@ -27,7 +27,7 @@ const std::optional<QSet<QString>>& AuditDataNeeds::columns(AuditScope& scope, c
     if (const auto found = known_.constFind(table); found != known_.cend())
         return *found;
     std::optional<QSet<QString>> present;
-    QSqlQuery q = scope.select(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "
+    Rows q = scope.select(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "
                                               "WHERE RDB$RELATION_NAME = ? "
                                               "UNION ALL "
                                               "SELECT RDB$PARAMETER_NAME FROM RDB$PROCEDURE_PARAMETERS "

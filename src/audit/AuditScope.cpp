@@ -31,8 +31,8 @@ AuditScope::AuditScope(Tdm& dm, int month, int entity, const QString& fiscalYear
 {
     if (entity_ == 0)
         return;
-    QSqlQuery q = select(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"), {entity_});
-    if (!fetchRow(q))
+    Rows q = select(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"), {entity_});
+    if (!q.next())
         throw Error(QStringLiteral("Entidade %1 não encontrada.").arg(entity_, 2, 10, QLatin1Char('0')));
     selection_.chooseEntity(AnnexSelection::entityEntry(entity_, q.value(0).toString()));
 }
@@ -45,24 +45,18 @@ QString AuditScope::entityCondition(const QString& column, QVariantList& values)
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
 }
 
-QSqlQuery AuditScope::select(const QString& sql, const QVariantList& values)
+Rows AuditScope::select(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q = dm_.query();
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    dm_.exec(q);
-    return q;
+    return dm_.read(sql, values);
 }
 
-bool AuditScope::next(QSqlQuery& query)
+bool AuditScope::next(Rows& query)
 {
     if (++rowsSinceAsked_ >= kRowsBetweenQuestions) {
         rowsSinceAsked_ = 0;
         throwIfCancelled();
     }
-    return fetchRow(query);
+    return query.next();
 }
 
 void AuditScope::throwIfCancelled() const

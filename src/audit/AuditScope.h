@@ -5,9 +5,9 @@
 #include "annexes/AnnexSelection.h"
 #include "audit/ExpenseStages.h"
 #include "audit/JournalBalances.h"
+#include "db/Rows.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -45,10 +45,10 @@ public:
     // entities.
     QString entityCondition(const QString& column, QVariantList& values) const;
     // Runs a read with its values bound; raises DatabaseError.
-    QSqlQuery select(const QString& sql, const QVariantList& values);
+    Rows select(const QString& sql, const QVariantList& values);
     // Moves to the next row; raises DatabaseError on a failed read and
     // AuditCancelled when the user asked to stop.
-    bool next(QSqlQuery& query);
+    bool next(Rows& query);
 
     // An annex computed for the month and entity; raises AnnexStopped or
     // kvbzu::Error.

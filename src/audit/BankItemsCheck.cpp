@@ -14,7 +14,7 @@ QList<AuditDifference> unreconciledBankItems(AuditScope& scope)
 {
     QVariantList values{scope.firstDay(), scope.lastDay(), scope.lastDay()};
     const QString sql = kBankItemsStatement.arg(scope.entityCondition(QStringLiteral("C.EMPRESA"), values));
-    QSqlQuery q = scope.select(sql, values);
+    Rows q = scope.select(sql, values);
     QList<AuditDifference> differences;
     while (scope.next(q)) {
         const QDate booked = q.value(1).toDate();

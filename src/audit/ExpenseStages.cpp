@@ -22,7 +22,7 @@ struct StageRow {
 
 QList<StageRow> readRows(AuditScope& scope, const QString& sql)
 {
-    QSqlQuery q = scope.select(sql, {scope.lastDay()});
+    Rows q = scope.select(sql, {scope.lastDay()});
     QList<StageRow> rows;
     while (scope.next(q))
         rows << StageRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), Money::fromVariant(q.value(3))};
@@ -41,7 +41,7 @@ QString commitmentPlace(int nempg, int numsub)
 ExpenseStages ExpenseStages::read(AuditScope& scope)
 {
     QVariantList values{scope.lastDay()};
-    QSqlQuery q = scope.select(
+    Rows q = scope.select(
         kCommitmentsStatement.arg(scope.entityCondition(QStringLiteral("X.EMPRESA"), values)), values);
     ExpenseStages stages;
     QHash<int, qsizetype> index;
@@ -57,7 +57,7 @@ ExpenseStages ExpenseStages::read(AuditScope& scope)
     // Annulment entries: each reduces the commitment it points to, and its
     // own liquidation and payment count for that commitment.
     QHash<int, int> commitmentOf;
-    QSqlQuery annulments = scope.select(kAnnulmentsStatement, {scope.lastDay()});
+    Rows annulments = scope.select(kAnnulmentsStatement, {scope.lastDay()});
     while (scope.next(annulments)) {
         const int reduced = annulments.value(1).toInt();
         commitmentOf.insert(annulments.value(0).toInt(), reduced);

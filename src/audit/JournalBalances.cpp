@@ -19,7 +19,7 @@ JournalBalances JournalBalances::read(AuditScope& scope)
 {
     QVariantList values{scope.firstDay(), scope.lastDay()};
     const QString sql = kJournalLinesStatement.arg(scope.entityCondition(QStringLiteral("A.EMPRESA"), values));
-    QSqlQuery q = scope.select(sql, values);
+    Rows q = scope.select(sql, values);
 
     JournalBalances balances;
     QHash<QPair<int, int>, qsizetype>& index = balances.index_;

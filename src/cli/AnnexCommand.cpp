@@ -4,7 +4,7 @@
 #include "annexes/AnnexJson.h"
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
-#include "annexes/BoundQuery.h"
+#include "db/Rows.h"
 #include "annexes/ResolutionHeading.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleMessageService.h"
@@ -18,7 +18,6 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 #include <cstdio>
 
@@ -38,8 +37,8 @@ bool isDigits(const QString& text, int maxLength)
 // AnnexStopped when the database has no such entity.
 QString entityEntry(Tdm& dm, int empresa)
 {
-    QSqlQuery q = runBound(dm, QStringLiteral("select NOME from tabempresa where EMPRESA = ?"), {empresa});
-    if (!fetchRow(q))
+    Rows q = dm.read(QStringLiteral("select NOME from tabempresa where EMPRESA = ?"), {empresa});
+    if (!q.next())
         throw AnnexStopped(UserMessage{QStringLiteral("Atenção"), MessageIcon::Warning,
                                        QStringLiteral("Entidade %1 não encontrada.").arg(empresa, 2, 10, QLatin1Char('0')),
                                        MessageButtons::Ok});
