@@ -5,11 +5,11 @@
 #include "annexes/AnnexStopped.h"
 #include "annexes/windows/AnnexActions.h"
 #include "shell/windows/TDMImg.h"
+#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "ui_TfrmAnexosKVB.h"
 
 #include <QPainter>
-#include <QSqlQuery>
 
 namespace kvbzu {
 
@@ -100,13 +100,13 @@ void TfrmAnexosKVB::FormShow()
     ui->cboEnt->clear();
     ui->cboEnt->addItem(AnnexSelection::kConsolidatedEntry);
     try {
-        QSqlQuery q = dm_.exec(QStringLiteral("select * from tabempresa order by empresa ascending"));
+        Rows q = dm_.read(QStringLiteral("select * from tabempresa order by empresa ascending"));
         while (q.next())
             ui->cboEnt->addItem(
                 AnnexSelection::entityEntry(q.value(QStringLiteral("EMPRESA")).toInt(),
                                             q.value(QStringLiteral("NOME")).toString()));
     } catch (const Error& e) {
-        dm_.messages().error(e.message());
+        dm_.messages().error(userMessage(e));
     }
     ui->cboEnt->setCurrentIndex(0);
     selection_.chooseEntity(AnnexSelection::kConsolidatedEntry);
