@@ -87,15 +87,6 @@ QString userMessage(const Error& error)
     return error.message();
 }
 
-bool fetchRow(QSqlQuery& query)
-{
-    if (query.next())
-        return true;
-    if (query.lastError().isValid())
-        throw queryError(query, QueryStage::Read);
-    return false;
-}
-
 DatabaseError queryError(const QSqlQuery& query, QueryStage stage)
 {
     const QString text = query.lastError().text().trimmed();

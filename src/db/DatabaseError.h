@@ -43,9 +43,4 @@ private:
 // in its own words.
 QString userMessage(const Error& error);
 
-// Moves a query run outside Rows to its next row: true on a row, false at
-// the end of the rows; a read that fails raises DatabaseError. New code reads
-// through Rows (db/Rows.h).
-bool fetchRow(QSqlQuery& query);
-
 } // namespace kvbzu

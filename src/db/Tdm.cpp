@@ -91,24 +91,6 @@ QSqlQuery Tdm::query()
     return q;
 }
 
-QSqlQuery Tdm::exec(const QString& sql)
-{
-    QSqlQuery q = query();
-    if (!q.exec(sql))
-        throw queryError(q, QueryStage::Run);
-    if (trace_)
-        trace_->executed(sql, {});
-    return q;
-}
-
-void Tdm::exec(QSqlQuery& prepared)
-{
-    if (!prepared.exec())
-        throw queryError(prepared, QueryStage::Run);
-    if (trace_)
-        trace_->executed(prepared.lastQuery(), prepared.boundValues());
-}
-
 ClientRecord Tdm::readClientRecord()
 {
     Rows q = read(QStringLiteral("SELECT * FROM CADCLI"));

@@ -45,14 +45,8 @@ public:
     // A query on the connection (the roles of qrAux and qrAtualiza); connects
     // first when needed. Reads go through read and prepare instead.
     QSqlQuery query();
-    // Runs a statement; raises DatabaseError with the server's text on
-    // failure. Reads go through read and prepare instead.
-    QSqlQuery exec(const QString& sql);
-    // Runs a prepared statement with the values bound to it; raises
-    // DatabaseError with the server's text on failure.
-    void exec(QSqlQuery& prepared);
 
-    // Where every statement run through read, prepare, change and exec goes
+    // Where every statement run through read, prepare and change goes
     // as well, with its bound values; none by default.
     void setStatementTrace(StatementTrace* trace) { trace_ = trace; }
 

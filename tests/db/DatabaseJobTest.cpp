@@ -63,8 +63,8 @@ TEST(DatabaseJobTest, CancelStopsTheRunningStatementAtOnce)
 
     bool statementEnded = false;
     DatabaseJob job(dm, [&](JobContext& context) {
-        QSqlQuery q = context.dm().exec(test::kSlowStatement);
-        statementEnded = fetchRow(q);
+        Rows q = context.dm().read(test::kSlowStatement);
+        statementEnded = q.next();
     });
     job.start();
     // The statement runs by then; cancelling stops it in the engine.
@@ -89,7 +89,7 @@ TEST(DatabaseJobTest, FailureIsRaisedOnTheAskingThreadAndMessagesAreShownThere)
     bool answered = false;
     DatabaseJob job(dm, [&](JobContext& context) {
         answered = context.dm().messages().question(QStringLiteral("Continuar?"));
-        context.dm().exec(QStringLiteral("SELECT NO_SUCH_COLUMN FROM CADCLI"));
+        context.dm().read(QStringLiteral("SELECT NO_SUCH_COLUMN FROM CADCLI"));
     });
     job.start();
 

@@ -8,7 +8,6 @@
 #include "util/Money.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,14 +24,11 @@ namespace {
 // IX's total lies below file 17's by that amount, on consistent books too.
 Money givenBack(Tdm& dm, int month, int entity)
 {
-    QSqlQuery q = dm.query();
-    q.prepare(QStringLiteral("SELECT -SUM(A.VALOR) FROM RATEIO_PAGAMENTO A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-                             "INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.VALOR < 0 AND C.EXTRA = 'N' "
-                             "AND A.DTLAN BETWEEN ? AND ? AND (? = 0 OR C.EMPRESA = ?)"));
     const QDate first(2012, month, 1);
-    for (const QVariant& value : QVariantList{first, first.addMonths(1).addDays(-1), entity, entity})
-        q.addBindValue(value);
-    dm.exec(q);
+    Rows q = dm.read(QStringLiteral("SELECT -SUM(A.VALOR) FROM RATEIO_PAGAMENTO A INNER JOIN DESPES B ON B.PKEMP = "
+                                    "A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE A.VALOR < 0 AND C.EXTRA = "
+                                    "'N' AND A.DTLAN BETWEEN ? AND ? AND (? = 0 OR C.EMPRESA = ?)"),
+                     {first, first.addMonths(1).addDays(-1), entity, entity});
     return q.next() ? Money::fromVariant(q.value(0)) : Money();
 }
 
