@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every include points to its own folder or to a lower layer and
-# names its file from src/ (never with "../" or "./").
+# names its file from src/ (never with "../" or "./"), and that no two files
+# include each other, directly or through others (a header and its source
+# count as one file).
 # Layers, lowest first. A folder's windows/ sub-folder sits on its own layer:
 # it may include the core and the windows of its own layer and of the layers
 # below; the core never includes a windows/ folder. The windowed program's
@@ -31,4 +33,14 @@ grep -rEo --include='*.h' --include='*.cpp' '^#include "[a-z]+/[^"]*"' . |
       }
     }
     END { exit status }' || status=1
+# Every include between two different files, as "from to" pairs: tsort
+# reports each cycle among them.
+cycles=$(grep -rEo --include='*.h' --include='*.cpp' '^#include "[a-z]+/[^"]*"' . |
+  sed -E 's,^\./,,; s,\.(h|cpp):#include ", ,; s,\.(h|cpp)"$,,' |
+  awk '$1 != $2' | tsort 2>&1 >/dev/null || true)
+if [ -n "$cycles" ]; then
+  echo "files that include each other (an include cycle):"
+  echo "$cycles" | sed -E 's/^tsort: -: input contains a loop:/a cycle:/; s/^tsort: /  /'
+  status=1
+fi
 exit $status

@@ -1,7 +1,6 @@
 #include "audit/AuditScope.h"
 
 #include "annexes/AnnexRegistry.h"
-#include "db/DatabaseError.h"
 #include "db/Tdm.h"
 #include "export/ExportFileBuilder.h"
 #include "export/ExportFileContext.h"
@@ -18,51 +17,9 @@
 
 namespace kvbzu {
 
-namespace {
-
-// How many rows are read between two questions whether to stop.
-constexpr int kRowsBetweenQuestions = 500;
-
-} // namespace
-
 AuditScope::AuditScope(Tdm& dm, int month, int entity, const QString& fiscalYear, const QString& resolutionCaption)
-    : dm_(dm), month_(month), entity_(entity), fiscalYear_(fiscalYear), resolutionCaption_(resolutionCaption),
-      firstDay_(fiscalYear.toInt(), month, 1), selection_(AnnexSelection::forMonth(month, fiscalYear))
+    : AuditReader(dm, month, entity, fiscalYear), resolutionCaption_(resolutionCaption)
 {
-    if (entity_ == 0)
-        return;
-    Rows q = select(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"), {entity_});
-    if (!q.next())
-        throw Error(QStringLiteral("Entidade %1 não encontrada.").arg(entity_, 2, 10, QLatin1Char('0')));
-    selection_.chooseEntity(AnnexSelection::entityEntry(entity_, q.value(0).toString()));
-}
-
-QString AuditScope::entityCondition(const QString& column, QVariantList& values) const
-{
-    if (entity_ == 0)
-        return {};
-    values << entity_;
-    return QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
-}
-
-Rows AuditScope::select(const QString& sql, const QVariantList& values)
-{
-    return dm_.read(sql, values);
-}
-
-bool AuditScope::next(Rows& query)
-{
-    if (++rowsSinceAsked_ >= kRowsBetweenQuestions) {
-        rowsSinceAsked_ = 0;
-        throwIfCancelled();
-    }
-    return query.next();
-}
-
-void AuditScope::throwIfCancelled() const
-{
-    if (cancelled_ && cancelled_())
-        throw AuditCancelled{};
 }
 
 AnnexData AuditScope::annex(const QString& roman, const AnnexOptions& options)

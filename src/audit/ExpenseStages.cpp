@@ -1,6 +1,6 @@
 #include "audit/ExpenseStages.h"
 
-#include "audit/AuditScope.h"
+#include "audit/AuditReader.h"
 #include "audit/AuditStatements.h"
 
 #include <QHash>
@@ -20,7 +20,7 @@ struct StageRow {
     Money amount;
 };
 
-QList<StageRow> readRows(AuditScope& scope, const QString& sql)
+QList<StageRow> readRows(AuditReader& scope, const QString& sql)
 {
     Rows q = scope.select(sql, {scope.lastDay()});
     QList<StageRow> rows;
@@ -38,7 +38,7 @@ QString commitmentPlace(int nempg, int numsub)
     return QStringLiteral("Empenho %1, parcela %2").arg(nempg).arg(numsub);
 }
 
-ExpenseStages ExpenseStages::read(AuditScope& scope)
+ExpenseStages ExpenseStages::read(AuditReader& scope)
 {
     QVariantList values{scope.lastDay()};
     Rows q = scope.select(

@@ -7,7 +7,7 @@
 
 namespace kvbzu {
 
-class AuditScope;
+class AuditReader;
 
 // The stages of each budget commitment of the chosen entity at the end of
 // the month: what was committed less its annulments, liquidated and paid,
@@ -30,7 +30,7 @@ struct ExpenseStages {
 
     // Reads DESPES, VIEWLIQ and VIEWVAPAG up to the month's last day;
     // raises DatabaseError.
-    static ExpenseStages read(AuditScope& scope);
+    static ExpenseStages read(AuditReader& scope);
 
     QList<Commitment> commitments; // in commitment number order
 };

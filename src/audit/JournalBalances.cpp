@@ -1,6 +1,6 @@
 #include "audit/JournalBalances.h"
 
-#include "audit/AuditScope.h"
+#include "audit/AuditReader.h"
 #include "audit/AuditStatements.h"
 
 #include <QVariant>
@@ -15,7 +15,7 @@ QString JournalEntryBalance::place() const
         .arg(date.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-JournalBalances JournalBalances::read(AuditScope& scope)
+JournalBalances JournalBalances::read(AuditReader& scope)
 {
     QVariantList values{scope.firstDay(), scope.lastDay()};
     const QString sql = kJournalLinesStatement.arg(scope.entityCondition(QStringLiteral("A.EMPRESA"), values));

@@ -11,7 +11,7 @@
 
 namespace kvbzu {
 
-class AuditScope;
+class AuditReader;
 
 // One journal entry of the month (event code IE and number IMP, as the
 // export numbers them): its debits and credits, and what each accounting
@@ -40,7 +40,7 @@ struct JournalEntryBalance {
 // order.
 struct JournalBalances {
     // Reads CONDIA; raises DatabaseError.
-    static JournalBalances read(AuditScope& scope);
+    static JournalBalances read(AuditReader& scope);
 
     QList<JournalEntryBalance> entries;
     // Debits less credits of the entries that do not balance, per system,

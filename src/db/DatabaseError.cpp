@@ -1,9 +1,6 @@
 #include "db/DatabaseError.h"
 #include "db/DatabaseDiagnosis.h"
-#include "db/QueryError.h"
 
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QStringList>
 
 namespace kvbzu {
@@ -19,10 +16,6 @@ const QStringList kConnectionLostMarkers = {
     QStringLiteral("Unable to complete network request"),
     QStringLiteral("database shutdown"),
 };
-
-// The detail of a statement refused on a connection that is no longer open,
-// which gets no text of the engine's.
-const QString kConnectionClosed = QStringLiteral("a conexão com o banco de dados não está mais aberta");
 
 bool saysConnectionLost(const QString& text)
 {
@@ -85,20 +78,6 @@ QString userMessage(const Error& error)
     if (const auto* database = dynamic_cast<const DatabaseError*>(&error))
         return database->explained();
     return error.message();
-}
-
-DatabaseError queryError(const QSqlQuery& query, QueryStage stage)
-{
-    const QString text = query.lastError().text().trimmed();
-    const QSqlDriver* driver = query.driver();
-    if (text.isEmpty() && (!driver || !driver->isOpen() || driver->isOpenError()))
-        return DatabaseError(kConnectionClosed, DatabaseError::Cause::ConnectionLost);
-    const QString detail = text.isEmpty() ? QStringLiteral("(o banco de dados não informou o motivo)") : text;
-    if (saysConnectionLost(detail))
-        return DatabaseError(detail, DatabaseError::Cause::ConnectionLost);
-    if (stage == QueryStage::Prepare)
-        return DatabaseError(detail, DatabaseError::Cause::StatementRefused);
-    return DatabaseError(detail, DatabaseError::Cause::ReadFailed);
 }
 
 } // namespace kvbzu

@@ -42,9 +42,8 @@ bool outputFolderExists(const QString& folder)
 } // namespace
 
 ExportRun::ExportRun(Tdm& dm, MessageService& messages, ExportObserver& observer)
-    : dm_(dm), messages_(messages), observer_(observer)
+    : dm_(dm), messages_(messages), observer_(observer), builders_(exportFileBuilders())
 {
-    registerExportFileBuilders(*this);
 }
 
 void ExportRun::setBuilder(int fileNumber, ExportFileBuilderFactory factory)

@@ -57,6 +57,13 @@ void previewReportingErrors(TfrmAnexosKVB& window, const QString& roman, const A
 
 void connectAnnexActions(TfrmAnexosKVB& window, AnnexMemory& memory)
 {
+    // An annex without question builds and previews at once.
+    const auto& entries = annexEntries();
+    for (int index = 0; index < int(entries.size()); ++index) {
+        window.setAction(index, [&entry = entries.at(index)](TfrmAnexosKVB& w) {
+            previewAnnex(w, entry, AnnexOptions{});
+        });
+    }
     // Each annex with a question or a window of its own sets its entry here.
     window.setAction(0, [&memory](TfrmAnexosKVB& w) {
         // Annex I asks for one bank account (blank for all) in a window of its own.

@@ -3,7 +3,6 @@
 #include "annexes/AnnexClient.h"
 #include "annexes/AnnexRegistry.h"
 #include "annexes/AnnexStopped.h"
-#include "annexes/windows/AnnexActions.h"
 #include "shell/windows/TDMImg.h"
 #include "db/DatabaseError.h"
 #include "db/Tdm.h"
@@ -194,11 +193,8 @@ void TfrmAnexosKVB::runEntry(int index)
     }
     if (index == kAnnexIII && ui->cboEnt->currentIndex() > 0 && AnnexClient::read(dm_).mexer.toInt() < 2007)
         dm_.messages().warning(QStringLiteral("Atenção"), QStringLiteral("Este Anexo será Emitido apenas Consolidado!"));
-    const auto action = actions_.find(index);
-    if (action != actions_.end())
+    if (const auto action = actions_.find(index); action != actions_.end())
         action->second(*this);
-    else
-        previewAnnex(*this, entry, AnnexOptions{});
 }
 
 QComboBox* TfrmAnexosKVB::CBMES() const { return ui->CBMES; }

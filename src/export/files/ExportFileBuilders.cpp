@@ -1,6 +1,5 @@
 #include "export/files/ExportFileBuilders.h"
 
-#include "export/ExportRun.h"
 #include "export/files/BankAndJournalFiles.h"
 #include "export/files/BudgetStructureFiles.h"
 #include "export/files/CarryOverFiles.h"
@@ -10,11 +9,9 @@
 #include "export/files/RevenueMovementFiles.h"
 #include "export/files/SuppliersAndReversalsFiles.h"
 
-#include <map>
-
 namespace kvbzu {
 
-ExportFileBuilderFactory exportFileBuilder(int number)
+const std::map<int, ExportFileBuilderFactory>& exportFileBuilders()
 {
     static const std::map<int, ExportFileBuilderFactory> builders{
         {1, makeOrcamentoFile},
@@ -59,13 +56,12 @@ ExportFileBuilderFactory exportFileBuilder(int number)
         {40, makeGestorFile},
         {41, makeDadosEstatisticosFile},
     };
-    return builders.at(number);
+    return builders;
 }
 
-void registerExportFileBuilders(ExportRun& run)
+ExportFileBuilderFactory exportFileBuilder(int number)
 {
-    for (int number = 1; number <= kExportFileCount; ++number)
-        run.setBuilder(number, exportFileBuilder(number));
+    return exportFileBuilders().at(number);
 }
 
 } // namespace kvbzu

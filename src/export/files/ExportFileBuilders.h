@@ -2,14 +2,14 @@
 
 #include "export/ExportFileBuilder.h"
 
+#include <map>
+
 namespace kvbzu {
 
-class ExportRun;
+// The builder of every file this version writes, by file number (1 to 41).
+const std::map<int, ExportFileBuilderFactory>& exportFileBuilders();
 
 // The builder of export file `number` (1 to 41).
 ExportFileBuilderFactory exportFileBuilder(int number);
-
-// Gives the run the builder of every file this version writes.
-void registerExportFileBuilders(ExportRun& run);
 
 } // namespace kvbzu
