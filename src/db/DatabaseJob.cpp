@@ -1,5 +1,6 @@
 #include "db/DatabaseJob.h"
 
+#include "db/CallOnThread.h"
 #include "db/ForwardedMessages.h"
 #include "db/OperationCancelled.h"
 #include "db/Tdm.h"
@@ -19,11 +20,19 @@ struct DatabaseJob::Shared {
     // so that it cannot be closed meanwhile.
     DatabaseConnection* connection = nullptr;
     std::atomic<bool> cancelRequested{false};
+    // The asking thread no longer waits for the work (the job goes).
+    std::atomic<bool> abandoned{false};
+    // Set before the start: a cancel does not give the work up.
+    bool workEndsWhenCancelled = false;
     std::atomic<qint64> statements{0};
     // What the work reported last (under the mutex).
     QString activity;
     int step = 0;
     int stepCount = 0;
+
+    // Nothing of the work is wanted any more: its messages and calls to the
+    // asking thread are dropped.
+    bool givenUp() const { return abandoned || (cancelRequested && !workEndsWhenCancelled); }
 };
 
 namespace {
@@ -52,6 +61,17 @@ void JobContext::stopIfCancelled() const
         throw OperationCancelled();
 }
 
+bool JobContext::callOnAskingThread(std::function<void()> call) const
+{
+    const std::shared_ptr<DatabaseJob::Shared> shared = job_.shared_;
+    return callOnThreadOf(job_, std::move(call), [shared] { return shared->givenUp(); });
+}
+
+void JobContext::postToAskingThread(std::function<void()> call) const
+{
+    QMetaObject::invokeMethod(&job_, std::move(call), Qt::QueuedConnection);
+}
+
 DatabaseJob::DatabaseJob(Tdm& dm, Work work, QObject* parent)
     : DatabaseJob(dm.installation(), dm.messages(), [&dm] { dm.Conexao().requestTermination(); }, std::move(work),
                   parent)
@@ -73,9 +93,15 @@ DatabaseJob::~DatabaseJob()
 {
     if (!thread_)
         return;
+    shared_->abandoned = true;
     cancel();
     thread_->wait();
     delete thread_;
+}
+
+void DatabaseJob::letWorkEndWhenCancelled()
+{
+    shared_->workEndsWhenCancelled = true;
 }
 
 void DatabaseJob::start()
@@ -121,7 +147,7 @@ void DatabaseJob::runWork()
 {
     const std::shared_ptr<Shared> shared = shared_;
     try {
-        ForwardedMessages messages(messages_, *this, [shared] { return shared->cancelRequested.load(); });
+        ForwardedMessages messages(messages_, *this, [shared] { return shared->givenUp(); });
         Tdm dm(installation_, messages, [this] {
             QMetaObject::invokeMethod(this, [this] { if (requestTermination_) requestTermination_(); },
                                       Qt::QueuedConnection);
@@ -177,9 +203,9 @@ void DatabaseJob::workEnded()
 {
     progressTimer_.stop();
     publishProgress();
-    // Work that was asked to stop shows nothing, also when it ended just
-    // before the stop reached it.
-    if (shared_->cancelRequested)
+    // Work that was given up shows nothing, also when it ended just before
+    // the stop reached it.
+    if (shared_->cancelRequested && !shared_->workEndsWhenCancelled)
         outcome_ = Outcome::Cancelled;
     else
         outcome_ = failure_ ? Outcome::Failed : Outcome::Done;

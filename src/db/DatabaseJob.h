@@ -44,6 +44,13 @@ public:
     // runs no statement for a while it checks here (a statement that runs
     // is stopped by the engine).
     void stopIfCancelled() const;
+    // Runs `call` on the asking thread and waits until it has run (a window
+    // the work shows there); false when the work was given up meanwhile
+    // and the call did not run to its end.
+    bool callOnAskingThread(std::function<void()> call) const;
+    // Queues `call` for the asking thread without waiting (what the work
+    // tells its window as it goes); the calls run in the order given.
+    void postToAskingThread(std::function<void()> call) const;
 
 private:
     friend class DatabaseJob;
@@ -81,6 +88,12 @@ public:
     // Cancels work still running and waits for its end.
     ~DatabaseJob() override;
 
+    // Work that takes a cancel in its own course, before start(): it stops
+    // at its next step (a running statement is still stopped by the engine)
+    // and ends in its own way, its messages still shown; its end is then
+    // Done or Failed as the work's own. By default cancelled work is given
+    // up: its messages are no longer shown and it ends Cancelled.
+    void letWorkEndWhenCancelled();
     void start();
     // From any thread; does nothing once the work ended.
     void cancel();

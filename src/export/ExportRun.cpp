@@ -182,11 +182,21 @@ ExportRun::Outcome ExportRun::runChecksAndFiles()
         keepLogOfStoppedRun();
         return Outcome::StoppedByData;
     } catch (const Error& e) {
+        keepLogOfStoppedRun();
+        if (stoppedByCancel())
+            return Outcome::Cancelled;
         failure_ = userMessage(e);
         messages_.error(failure_);
-        keepLogOfStoppedRun();
         return Outcome::Failed;
     }
+}
+
+bool ExportRun::stoppedByCancel()
+{
+    if (!dm_.Conexao().cancelled())
+        return false;
+    messages_.information(kAttention, kCancelled);
+    return true;
 }
 
 void ExportRun::keepLogOfStoppedRun()
@@ -392,6 +402,8 @@ bool ExportRun::writeFile(const ExportFileInfo& file)
         // and its row says it failed.
         status_.fail();
         observer_.statusRowChanged(status_, static_cast<int>(status_.rows().size() - 1));
+        if (stoppedByCancel())
+            return false;
         const QString headline =
             QStringLiteral("O arquivo \"%1\" não foi gerado e a geração foi interrompida.").arg(listName);
         if (const auto* database = dynamic_cast<const DatabaseError*>(&e))

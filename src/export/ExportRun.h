@@ -86,6 +86,10 @@ private:
     // Saves the log after a run that an error or the data stopped; the
     // message already shown matters more than a log that cannot be written.
     void keepLogOfStoppedRun();
+    // A statement that failed because the run was cancelled (the engine
+    // stopped it, or the connection refuses statements since) ends the run
+    // as cancelling between two files does: says so and returns true.
+    bool stoppedByCancel();
     qint64 count(const QString& sql);
 
     // Writes files first..last; false when the run must end (cancelled).

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace kvbzu;
 
 namespace {
@@ -200,6 +203,36 @@ TEST_F(ExportRunTest, CancelAfterFileFiveLeavesExactlyFilesOneToFive)
                                       QStringLiteral("201001032011UnidadeOrcamentaria.txt")}));
     EXPECT_EQ(texts().last(), QStringLiteral("Operação Cancelada!!"));
     EXPECT_EQ(run.statusList().rows().size(), 5);
+}
+
+// A cancel from another thread stops the statement running in file 3
+// through the engine: the run ends as cancelled between two files does, not
+// as a failure, with file 3 left out and the history keeping the run.
+TEST_F(ExportRunTest, CancelStoppingAStatementEndsTheRunCancelled)
+{
+    ExportRun run(dm, messages, observer);
+    for (int n = 1; n <= 41; ++n)
+        run.setBuilder(n, [] { return std::make_unique<OneRecordFile>(); });
+    setScriptedBuilder(run, 3, [this](ExportFileContext& file) {
+        std::thread canceller([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            dm.Conexao().cancel();
+        });
+        const struct Joined {
+            std::thread& thread;
+            ~Joined() { thread.join(); }
+        } joined{canceller};
+        Rows endless = file.select(QStringLiteral("SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, "
+                                                  "RDB$FIELDS D"));
+        endless.next();
+    });
+    EXPECT_EQ(run.run(march(), QStringLiteral("2011")), ExportRun::Outcome::Cancelled);
+    EXPECT_EQ(texts().last(), QStringLiteral("Operação Cancelada!!"));
+    EXPECT_EQ(written(), (QStringList{QStringLiteral("201001032011Orcamento.txt"),
+                                      QStringLiteral("201001032011UnidadeOrcamentaria.txt")}));
+    ASSERT_EQ(run.statusList().rows().size(), 3);
+    EXPECT_EQ(run.statusList().rows().last().code, FileStatus::kFailed);
+    EXPECT_EQ(RunHistory::of(db.installation()).read().runs.value(0).outcome, QStringLiteral("cancelled"));
 }
 
 TEST_F(ExportRunTest, RegistersAloneExportNothingAndEarlierFilesAreReplaced)

@@ -128,18 +128,47 @@ TEST_F(ExportWindowTest, PackageFollowsARunThatWroteItsFiles)
     EXPECT_FALSE(child<QPushButton>("btnPacote")->isEnabled());
 }
 
-TEST_F(ExportWindowTest, CancelTakesEffectBetweenFiles)
+// The run goes on off the window's thread: while that thread is held at the
+// first row, later files are put in place, and the window's timers fire
+// during the run. "Cancelar" stops the run before its end: the files in the
+// folder are those the history keeps for the run, which it records as
+// cancelled.
+TEST_F(ExportWindowTest, RunGoesOnOffTheWindowThreadAndCancelStopsIt)
 {
     chooseMarch();
-    // "Cancelar" is clicked while the first file is being written.
     auto* list = child<QTreeWidget>("lstStatus");
-    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
-                     [this] { QTimer::singleShot(0, child<QPushButton>("BitParar"), &QPushButton::click); },
-                     Qt::SingleShotConnection);
+    bool writtenWhileHeld = false;
+    QObject::connect(
+        list->model(), &QAbstractItemModel::rowsInserted, list,
+        [&] {
+            QElapsedTimer held;
+            held.start();
+            while (QDir(out).entryList(QDir::Files).size() < 3 && held.elapsed() < 10000)
+                QThread::msleep(5);
+            writtenWhileHeld = QDir(out).entryList(QDir::Files).size() >= 3;
+            child<QPushButton>("BitParar")->click();
+        },
+        Qt::SingleShotConnection);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
     child<QPushButton>("btnGeraArq")->click();
+    timer.stop();
+
+    EXPECT_TRUE(writtenWhileHeld);
+    EXPECT_GT(ticks, 0);
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("Operação Cancelada!!"));
-    EXPECT_EQ(child<QTreeWidget>("lstStatus")->topLevelItemCount(), 1);
-    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 1);
+    EXPECT_LT(list->topLevelItemCount(), kExportFileCount);
+    EXPECT_TRUE(child<QPushButton>("btnGeraArq")->isEnabled());
+    const QList<RunRecord> runs = RunHistory::of(db.installation()).read().runs;
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.at(0).outcome, QStringLiteral("cancelled"));
+    QStringList kept;
+    for (const RunFile& file : runs.at(0).files)
+        kept << file.name;
+    kept.sort();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), kept);
 }
 
 TEST_F(ExportWindowTest, CheckFailureWritesNothing)

@@ -10,8 +10,11 @@
 #include "shell/windows/TfrmOpenDiretorio.h"
 #include "shell/windows/Tfrmaguarde.h"
 #include "config/ProgramParameters.h"
+#include "export/ExportObserverRelay.h"
 #include "export/MonthPackage.h"
 #include "export/RunHistory.h"
+#include "db/DatabaseError.h"
+#include "db/DatabaseJob.h"
 #include "db/Tdm.h"
 #include "shell/AbreAjuda.h"
 #include "util/Error.h"
@@ -70,13 +73,11 @@ QIcon blankImage()
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Tdm& dm, ExportWindowServices services, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmGeraArquivoTXT>()), dm_(dm), services_(std::move(services)),
-      run_(dm, dm.messages(), *this), blankImage_(blankImage())
+      blankImage_(blankImage())
 {
     for (std::size_t code = 0; code < statusImages_.size(); ++code)
         statusImages_[code] = drawStatusImage(static_cast<int>(code));
     ui->setupUi(this);
-    if (!services_.userName.isEmpty())
-        run_.setUser(services_.userName);
 
     ui->cboMesMORVEX->setPlaceholderText(QStringLiteral(" <Escolha o Mês>"));
     ui->cboMesMORVEX->addItems(kMonths);
@@ -187,7 +188,7 @@ void TfrmGeraArquivoTXT::FormShow()
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* event)
 {
-    if (ui->btnGeraArq->isEnabled()) {
+    if (!job_) {
         try {
             ProgramParameters::of(dm_.installation()).setErrorPanelSplit(QString::number(splitPercent()));
         } catch (const Error&) {
@@ -197,8 +198,8 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* event)
         event->accept();
     } else {
         // Closing in the middle of a run would leave it without its window:
-        // the run is cancelled first, between two files.
-        parar_ = true;
+        // the run is cancelled first; the window closes once it ended.
+        job_->cancel();
         event->ignore();
     }
 }
@@ -234,8 +235,8 @@ void TfrmGeraArquivoTXT::setRunning(bool running)
     ui->btnVisualizar->setEnabled(!running);
     ui->btnHistorico->setEnabled(!running);
     ui->btnConferencia->setEnabled(!running);
-    const std::optional<RunRecord>& last = run_.lastRun();
-    ui->btnPacote->setEnabled(!running && last && last->exitStatus != 2 && last->files.size() == kExportFileCount);
+    ui->btnPacote->setEnabled(!running && lastRun_ && lastRun_->exitStatus != 2
+                              && lastRun_->files.size() == kExportFileCount);
     ui->BitParar->setEnabled(true);
     updateCommands();
 }
@@ -287,22 +288,51 @@ void TfrmGeraArquivoTXT::btnCorrigirClick()
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
-    parar_ = false;
+    if (job_)
+        return;
     ui->btnVisualizar->hide();
+    const ExportSettings settings = settingsFromControls();
+    chartExported_ = settings.exportChart;
+    lastRun_.reset();
+    std::optional<ExportRun::Outcome> outcome;
+    std::optional<RunRecord> lastRun;
+    ValidationLog log;
+    DatabaseJob job(dm_, [&](JobContext& context) {
+        ExportObserverRelay observer(context, *this);
+        ExportRun run(context.dm(), context.dm().messages(), observer);
+        if (!services_.userName.isEmpty())
+            run.setUser(services_.userName);
+        outcome = run.run(settings, mexer_);
+        lastRun = run.lastRun();
+        log = run.validationLog();
+    });
+    // "Cancelar" stops the run at its next file (or its running statement),
+    // and the run still records itself and says it was cancelled.
+    job.letWorkEndWhenCancelled();
+    job_ = &job;
     setRunning(true);
-    const ExportRun::Outcome outcome = run_.run(settingsFromControls(), mexer_);
+    job.start();
+    job.waitForEnd();
+    job_ = nullptr;
+    lastRun_ = std::move(lastRun);
+    log_ = std::move(log);
+    try {
+        job.rethrowFailure();
+    } catch (const Error& e) {
+        dm_.messages().error(userMessage(e));
+    }
     ui->btnVisualizar->setVisible(outcome == ExportRun::Outcome::WrittenWithFindings);
     finishRun();
 }
 
 void TfrmGeraArquivoTXT::btnPacoteClick()
 {
-    const std::optional<RunRecord>& last = run_.lastRun();
-    if (!last)
+    if (!lastRun_)
         return;
     try {
         QString historyProblem;
-        const QString path = packageRun(*last, run_.validationLogPath(), services_.programVersion,
+        const QString path = packageRun(*lastRun_, dm_.installation().fileInFolder(ValidationLog::kFileName),
+                                        services_.programVersion,
                                         RunHistory::of(dm_.installation()), &historyProblem);
         QString text = QStringLiteral("Pacote do mês gerado:\n%1").arg(path);
         if (!historyProblem.isEmpty())
@@ -345,8 +375,8 @@ void TfrmGeraArquivoTXT::resetProgress()
 
 void TfrmGeraArquivoTXT::BitPararClick()
 {
-    parar_ = true;
-    QApplication::processEvents();
+    if (job_)
+        job_->cancel();
 }
 
 void TfrmGeraArquivoTXT::btnVisualizarClick()
@@ -354,7 +384,7 @@ void TfrmGeraArquivoTXT::btnVisualizarClick()
     if (services_.printValidationLog) {
         Tfrmaguarde wait;
         wait.showAndPaint();
-        services_.printValidationLog(this, run_.validationLog());
+        services_.printValidationLog(this, log_);
     }
 }
 
@@ -435,7 +465,6 @@ void TfrmGeraArquivoTXT::showAddedRow(QTreeWidgetItem* item)
 {
     ui->lstStatus->scrollToItem(item);
     ui->lstStatus->setFocus();
-    QApplication::processEvents();
 }
 
 void TfrmGeraArquivoTXT::statusRowChanged(const StatusList& list, int row)
@@ -465,7 +494,7 @@ void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)
     ui->GParte->setValue(0);
     recordProgress(0);
     // The chart of accounts keeps the user waiting while its query runs.
-    if (file.number == kFileWithWaitWindow && run_.settings().exportChart) {
+    if (file.number == kFileWithWaitWindow && chartExported_) {
         wait_ = std::make_unique<Tfrmaguarde>();
         wait_->showAndPaint();
     } else {
@@ -513,12 +542,6 @@ void TfrmGeraArquivoTXT::validationLogReset()
     logModel_.clear();
     logShown_ = false;
     setSplitPercent(100);
-}
-
-bool TfrmGeraArquivoTXT::cancelRequested()
-{
-    QApplication::processEvents();
-    return parar_;
 }
 
 void TfrmGeraArquivoTXT::showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders)

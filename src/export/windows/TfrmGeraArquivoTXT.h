@@ -2,6 +2,7 @@
 
 #include "export/ExportObserver.h"
 #include "export/ExportRun.h"
+#include "export/RunRecord.h"
 #include "export/FindingFix.h"
 #include "export/ValidationLogModel.h"
 #include "registers/windows/TFrmPesquisaEmpresa.h"
@@ -21,6 +22,7 @@ class QCloseEvent;
 
 namespace kvbzu {
 
+class DatabaseJob;
 class Tdm;
 class Tfrmaguarde;
 
@@ -52,7 +54,9 @@ struct ExportWindowServices {
 
 // The export window: the reference month, output folder, managing unit and
 // entity, the options, and the run of the 41 files with its status list,
-// progress, cancelling between files and validation log.
+// progress, cancelling and validation log. The run goes on a database job
+// of its own, off the window's thread, so the window keeps repainting and
+// moving; what the run tells reaches the window on its own thread.
 class TfrmGeraArquivoTXT : public QWidget, public ExportObserver {
     Q_OBJECT
 public:
@@ -84,7 +88,9 @@ public:
     // at the record it names; afterwards the run can be started again.
     void btnCorrigirClick();
 
-    const ExportRun& run() const { return run_; }
+    // The last run as the history keeps it; none before a run or after one
+    // that a check stopped.
+    const std::optional<RunRecord>& lastRun() const { return lastRun_; }
     // Percentage of the height given to the status list.
     int splitPercent() const;
 
@@ -99,7 +105,6 @@ public:
     void runProgress(int filesDone, int fileCount) override;
     void findingAdded(const Finding& finding) override;
     void validationLogReset() override;
-    bool cancelRequested() override;
     void showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders) override;
     void showCashAccountHelp() override;
 
@@ -115,7 +120,7 @@ private:
     // Both progress bars at 0 and no file caption.
     void resetProgress();
     // A new last row of the status list comes into view and takes the
-    // focus; pending events (a click on "Cancelar") run.
+    // focus.
     void showAddedRow(QTreeWidgetItem* item);
     // The state image of a status code, drawn once with the window.
     const QIcon& statusImage(const QString& code) const;
@@ -130,7 +135,11 @@ private:
     std::unique_ptr<Ui::TfrmGeraArquivoTXT> ui;
     Tdm& dm_;
     ExportWindowServices services_;
-    ExportRun run_;
+    // The running export's job; none between runs.
+    DatabaseJob* job_ = nullptr;
+    bool chartExported_ = false;
+    std::optional<RunRecord> lastRun_;
+    ValidationLog log_;
     ValidationLogModel logModel_;
     // The list items of the run's status rows, by row.
     std::vector<QTreeWidgetItem*> rowItems_;
@@ -139,7 +148,6 @@ private:
     QIcon blankImage_;
     std::unique_ptr<Tfrmaguarde> wait_;
     QString mexer_;
-    bool parar_ = false;
     bool logShown_ = false;
     bool shown_ = false;
 };
