@@ -72,4 +72,20 @@ TEST_F(CashBookTest, CashOnlyAndFilters)
               (QStringList{"anterior 6200", "1 05/03 BC1 0 700 5500", "seguinte 5500"}));
 }
 
+// A balance near the largest amount and many postings of one cent: the
+// running balance keeps every cent (a balance kept in floating point loses
+// them).
+TEST_F(CashBookTest, LargeBalanceAndManyCentsKeepEveryCent)
+{
+    db.sql(QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES ('BC1', '2012-02-01', "
+                          "9999999990000.00, 0)"));
+    for (int i = 0; i < 199; ++i)
+        db.sql(QStringLiteral("INSERT INTO ORDCAI (CONTA, DTLAN, CREDI, DEBIT) VALUES ('BC1', '2012-03-25', 0.01, 0)"));
+    const QStringList book = lines(compute(0));
+    ASSERT_EQ(book.size(), 1 + 2 + 199 + 1);
+    EXPECT_EQ(book.first(), QStringLiteral("anterior 9999999996500"));
+    EXPECT_EQ(book.at(book.size() - 2), QStringLiteral("201 25/03 BC1 0.01 0 9999999995851.99"));
+    EXPECT_EQ(book.last(), QStringLiteral("seguinte 9999999995851.99"));
+}
+
 } // namespace

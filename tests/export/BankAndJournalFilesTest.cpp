@@ -201,6 +201,27 @@ TEST_F(BankAndJournalFilesTest, MonthEndBalancesWithOneCashRecordLast)
     EXPECT_TRUE(cashOnly.bytes.isEmpty());
 }
 
+// Balances near the width of the amount field and many accounts of single
+// cents: every cent reaches the file (a total kept in floating point loses
+// them).
+TEST_F(BankAndJournalFilesTest, LargeBalancesAndManyCentsKeepEveryCent)
+{
+    account("1001", 1, "311201", nullptr);
+    movement("1001", "2011-01-03", "9999999999998.01", "0");
+    movement("1001", "2011-03-02", "1.99", "0.03");
+    account("9000", 1, "311101", nullptr);
+    movement("9000", "2011-03-01", "9999999999997.99", "0");
+    for (int i = 1; i < 200; ++i) {
+        const QByteArray conta = QByteArray::number(9000 + i);
+        account(conta.constData(), 1, "311101", nullptr);
+        movement(conta.constData(), "2011-03-01", "0.01", "0");
+    }
+
+    const auto balances = build(28, makeSaldoMensalFile(), test::monthSettings(3));
+    EXPECT_EQ(balances.bytes, QByteArray("000000" "000000001001" "9999999999999,97" "1" "000000\r\n"
+                                "000000" "000000000000" "9999999999999,98" "1" "000000\r\n"));
+}
+
 TEST_F(BankAndJournalFilesTest, EntryHeadersAndItemsOfTheMonth)
 {
     for (const char* balco : {"211100", "111101", "311101", "311102", "611100"})
