@@ -4,14 +4,18 @@
 #include "annexes/ResolutionHeading.h"
 #include "audit/AuditReportLayout.h"
 #include "audit/MonthAudit.h"
+#include "audit/windows/MonthAuditWindow.h"
 #include "audit/windows/TfrmConferenciaMes.h"
 #include "reports/windows/ReportPreview.h"
+#include "shell/windows/Tfrmaguarde.h"
 #include "db/Tdm.h"
 #include "support/RecordingMessageService.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -20,15 +24,33 @@ using namespace kvbzu;
 
 namespace {
 
+// The data module of a database with one fault of each kind, set up as the
+// program sets it up.
+struct FaultsDatabase {
+    test::TestDatabase db;
+    test::RecordingMessageService messages;
+    Tdm dm{db.installation(), messages, [] {}};
+
+    FaultsDatabase()
+    {
+        test::fillAuditFaults(db);
+        dm.MEXER = AnnexClient::read(dm).mexer;
+        dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
+    }
+};
+
 AuditReport auditOfFaults()
 {
-    test::TestDatabase db;
-    test::fillAuditFaults(db);
-    test::RecordingMessageService messages;
-    Tdm dm(db.installation(), messages, [] {});
-    dm.MEXER = AnnexClient::read(dm).mexer;
-    dm.ResolucaoZU = resolutionHeadingFor(dm.MEXER).annexes;
-    return MonthAudit(dm, 3, 0).run();
+    FaultsDatabase faults;
+    return MonthAudit(faults.dm, 3, 0).run();
+}
+
+template <class W> W* visibleTopLevel()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<W*>(top); window && window->isVisible())
+            return window;
+    return nullptr;
 }
 
 // The printed texts of every page, in order.
@@ -94,6 +116,45 @@ TEST(MonthAuditWindowTest, ListsEachCheckWithItsDifferencesAndPrintsThem)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QStringLiteral("month-audit-report.png"))));
+}
+
+// "Conferência do Mês" checks behind the wait window: cancelled there it
+// shows neither a result nor a message and leaves no window over its
+// parent, which then checks again and shows the result.
+TEST(MonthAuditWindowTest, CancelShowsNothingAndTheWindowStaysUsable)
+{
+    FaultsDatabase faults;
+    const MonthAuditOpener checkMonth = monthAuditOpener(faults.dm);
+    QWidget parent;
+    parent.show();
+
+    bool cancelRequested = false;
+    bool cancelling = true;
+    int resultsShown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Tfrmaguarde* wait = visibleTopLevel<Tfrmaguarde>(); wait && cancelling && !cancelRequested) {
+            wait->findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click();
+            cancelRequested = true;
+        }
+        if (auto* result = visibleTopLevel<TfrmConferenciaMes>()) {
+            ++resultsShown;
+            result->close();
+        }
+    });
+    watch.start(1);
+
+    checkMonth(&parent, 3, 0);
+    EXPECT_TRUE(cancelRequested);
+    EXPECT_EQ(resultsShown, 0);
+    EXPECT_TRUE(faults.messages.shown().empty());
+    EXPECT_EQ(visibleTopLevel<Tfrmaguarde>(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    cancelling = false;
+    checkMonth(&parent, 3, 0);
+    EXPECT_EQ(resultsShown, 1);
+    EXPECT_TRUE(faults.messages.shown().empty());
 }
 
 } // namespace

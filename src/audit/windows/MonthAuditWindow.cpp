@@ -5,14 +5,14 @@
 #include "audit/MonthAudit.h"
 #include "audit/windows/TfrmConferenciaMes.h"
 #include "db/DatabaseError.h"
+#include "db/DatabaseJob.h"
 #include "db/Tdm.h"
 #include "reports/windows/ReportPreview.h"
 #include "shell/windows/MostraComFundo.h"
+#include "shell/windows/Tfrmaguarde.h"
 #include "util/Error.h"
 
-#include <QCoreApplication>
-#include <QProgressDialog>
-
+#include <algorithm>
 #include <optional>
 
 namespace kvbzu {
@@ -32,33 +32,24 @@ void printReport(Tdm& dm, QWidget* parent, const AuditReport& report)
     }
 }
 
-// Runs the checks while a progress window names the one running; its
-// "Cancelar" takes effect between checks and while rows are read. Nothing
-// when the user cancelled or an error was shown.
-std::optional<AuditReport> runWithProgress(Tdm& dm, QWidget* parent, int month, int entity)
+// Runs the checks on a database job behind the wait window, one step per
+// check, with "Cancelar". Nothing when the user cancelled or an error was
+// shown.
+std::optional<AuditReport> checkBehindWaitWindow(Tdm& dm, int month, int entity)
 {
-    QProgressDialog progress(QStringLiteral("Conferindo o mês..."), QStringLiteral("Cancelar"), 0, 1, parent);
-    progress.setWindowTitle(QStringLiteral("Conferência do Mês"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-
-    MonthAudit audit(dm, month, entity);
-    audit.setProgress([&progress](int done, int count, const QString& check) {
-        progress.setMaximum(count);
-        progress.setValue(done);
-        if (!check.isEmpty())
-            progress.setLabelText(QStringLiteral("Conferindo: ") + check);
-        QCoreApplication::processEvents();
-    });
-    audit.setCancelRequest([&progress] {
-        QCoreApplication::processEvents();
-        return progress.wasCanceled();
+    std::optional<AuditReport> report;
+    DatabaseJob job(dm, [&report, month, entity](JobContext& context) {
+        MonthAudit audit(context.dm(), month, entity);
+        audit.setProgress([&context](int done, int count, const QString& check) {
+            context.report(check.isEmpty() ? QString() : QStringLiteral("Conferindo: ") + check,
+                           std::min(done + 1, count), count);
+        });
+        audit.setCancelRequest([&context] { return context.cancelRequested(); });
+        report = audit.run();
     });
     try {
-        return audit.run();
+        if (runBehindWaitWindow(job, QStringLiteral("Conferência do Mês")))
+            return report;
     } catch (const AuditCancelled&) {
     } catch (const DatabaseError& e) {
         dm.messages().error(e.explained());
@@ -77,7 +68,7 @@ MonthAuditOpener monthAuditOpener(Tdm& dm)
             dm.messages().warning(QStringLiteral("Atenção"), QStringLiteral("Escolha o mês de referência."));
             return;
         }
-        const std::optional<AuditReport> report = runWithProgress(dm, parent, month, entity);
+        const std::optional<AuditReport> report = checkBehindWaitWindow(dm, month, entity);
         if (!report)
             return;
         TfrmConferenciaMes window(*report, [&dm](QWidget* owner, const AuditReport& shown) {

@@ -6,9 +6,10 @@ namespace kvbzu {
 
 class Tdm;
 
-// "Conferência do Mês" of the running program: checks the month behind a
-// progress window with "Cancelar", then shows the result's window, whose
-// "Imprimir" opens the printed report in the preview.
+// "Conferência do Mês" of the running program: checks the month off the
+// window's thread behind the wait window (one step per check, "Cancelar"),
+// then shows the result's window, whose "Imprimir" opens the printed report
+// in the preview.
 MonthAuditOpener monthAuditOpener(Tdm& dm);
 
 } // namespace kvbzu

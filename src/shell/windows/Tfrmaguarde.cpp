@@ -58,6 +58,7 @@ void Tfrmaguarde::showAndPaint()
 DatabaseJob::Outcome Tfrmaguarde::runJob(DatabaseJob& job, const QString& activity)
 {
     job_ = &job;
+    activity_ = activity;
     setFixedSize(kJobSize);
     ui->lblAtividade->setText(activity);
     ui->lblAtividade->setVisible(!activity.isEmpty());
@@ -80,6 +81,11 @@ void Tfrmaguarde::showProgress(const JobProgress& progress)
 {
     if (job_ && job_->cancelRequested())
         return;
+    // What the work says it is doing goes under what it is.
+    const QString activity =
+        progress.activity.isEmpty() ? activity_ : activity_ + QStringLiteral("\n") + progress.activity;
+    ui->lblAtividade->setText(activity);
+    ui->lblAtividade->setVisible(!activity.isEmpty());
     ui->lblProgresso->setText(progressText(progress));
 }
 

@@ -45,6 +45,7 @@ private:
 
     std::unique_ptr<Ui::Tfrmaguarde> ui;
     DatabaseJob* job_ = nullptr;
+    QString activity_;
 };
 
 // Runs `job` behind the wait window (Tfrmaguarde::runJob): true when the
