@@ -4,23 +4,33 @@
 #include "app/TerminationRequests.h"
 #include "app/windows/TerminationSignals.h"
 #include "db/Tdm.h"
+#include "export/ExportFiles.h"
+#include "export/RunHistory.h"
+#include "export/RunPrerequisites.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +278,55 @@ TEST(MainWindowTest, TerminationSignalsCloseTheWindowsAsSairDoes)
         processDeletes();
         EXPECT_TRUE(child.isNull());
     }
+}
+
+// SIGTERM while the export window writes its files stops the run as
+// "Cancelar" does, and the program's windows close once it stopped: the
+// history keeps the run as cancelled with the files in the folder.
+TEST(MainWindowTest, TerminationSignalDuringAnExportCancelsItAndEnds)
+{
+    takeTerminationSignals();
+    test::TestDatabase fixture{QStringLiteral("2011")};
+    test::addMarchRunPrerequisites(fixture, QStringLiteral("111.111.111-11"), QStringLiteral("2011-03-03"));
+    const QString out = fixture.folder() + QStringLiteral("saida/");
+    QDir().mkpath(out);
+    test::RecordingMessageService messages;
+    Tdm dm(fixture.installation(), messages, [] {});
+    const auto window = createMainWindow(dm, QStringLiteral("ana"));
+    const TerminationSignals termination(*window);
+    window->show();
+    window->findChild<QAbstractButton*>(QStringLiteral("btnGerarArquivos"))->click();
+    QWidget* exportWindow = window->mdiArea()->currentSubWindow()->widget();
+    exportWindow->findChild<QComboBox*>(QStringLiteral("cboMesMORVEX"))->setCurrentIndex(2);
+    exportWindow->findChild<QLineEdit*>(QStringLiteral("edEmpresa"))->setText(QStringLiteral("1"));
+    exportWindow->findChild<QLineEdit*>(QStringLiteral("edUnidade"))->setText(QStringLiteral("201001"));
+    exportWindow->findChild<QLineEdit*>(QStringLiteral("edCaminho"))->setText(out);
+
+    // The signal comes once the run has put files in place.
+    auto* list = exportWindow->findChild<QTreeWidget*>(QStringLiteral("lstStatus"));
+    QObject::connect(
+        list->model(), &QAbstractItemModel::rowsInserted, list,
+        [&out] {
+            QElapsedTimer waited;
+            waited.start();
+            while (QDir(out).entryList(QDir::Files).size() < 2 && waited.elapsed() < 10000)
+                QThread::msleep(5);
+            std::raise(SIGTERM);
+        },
+        Qt::SingleShotConnection);
+    QTimer::singleShot(0, exportWindow->findChild<QPushButton*>(QStringLiteral("btnGeraArq")), &QPushButton::click);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
+
+    const QList<RunRecord> runs = RunHistory::of(fixture.installation()).read().runs;
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.at(0).outcome, QStringLiteral("cancelled"));
+    EXPECT_LT(runs.at(0).files.size(), kExportFileCount);
+    QStringList kept;
+    for (const RunFile& file : runs.at(0).files)
+        kept << file.name;
+    kept.sort();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), kept);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("Operação Cancelada!!"));
 }
 
 // KVBZU_SCREENSHOT=<file.png> saves a picture of the main window over a test
