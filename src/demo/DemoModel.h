@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,10 +12,10 @@ namespace kvbzu {
 // Amounts of the demo are kept in centavos, so sums are exact.
 using Cents = qint64;
 
-// A NUMERIC(15,2) value for a bound parameter.
+// A NUMERIC(15,2) value for a bound parameter, as its exact decimal text.
 inline QVariant money(Cents cents)
 {
-    return QVariant(double(cents) / 100.0);
+    return Money::fromTenThousandths(cents * 100).toText(2);
 }
 
 // Rounds a fraction of an amount to centavos.
