@@ -7,8 +7,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,13 +45,40 @@ void letTheDatabaseClientInstallItsHandlers()
         isc_detach_database(status, &handle);
 }
 
+// Takes the termination signals, which every other thread blocks, one by
+// one for as long as the process lives.
+void waitForTerminationSignals(sigset_t taken)
+{
+    for (;;) {
+        int number = 0;
+        if (::sigwait(&taken, &number) == 0)
+            onTerminationSignal(number);
+    }
+}
+
 } // namespace
 
 void takeTerminationSignals()
 {
+    // The signals are blocked in this thread before the database client
+    // makes its first threads, so that every thread made from here on
+    // inherits the block, and are taken by a thread of their own. A signal
+    // that interrupted a wait of the engine's threads made them end, and
+    // the detach at the program's end then spun waiting for them.
+    static std::once_flag waiting;
+    std::call_once(waiting, [] {
+        sigset_t taken;
+        sigemptyset(&taken);
+        for (const int number : kSignals)
+            sigaddset(&taken, number);
+        ::pthread_sigmask(SIG_BLOCK, &taken, nullptr);
+        std::thread(waitForTerminationSignals, taken).detach();
+    });
     if (wakeSockets[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeSockets) == 0)
         ::fcntl(wakeSockets[0], F_SETFL, ::fcntl(wakeSockets[0], F_GETFL) | O_NONBLOCK);
     letTheDatabaseClientInstallItsHandlers();
+    // Threads made before this call (none in the programs) may still take a
+    // signal: the same note is made there.
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);

@@ -14,8 +14,13 @@ namespace kvbzu {
 // database locked for every other program. So the client is made to
 // install its handlers at once, and ours replace them: the engine is shut
 // down only at the process's end, after every attachment was detached.
+// Nor may a signal interrupt a wait of the engine's own threads: the
+// signals are blocked in every thread made after this call and taken by a
+// thread of their own.
 //
-// Call once, early in main(), before any database work.
+// Call early in main(), before any other thread is made and before any
+// database work. A test process sends the signal to the process (kill),
+// not to one of its threads (raise), whose block would keep it.
 void takeTerminationSignals();
 
 // For programs that do not stop their work on request: the database

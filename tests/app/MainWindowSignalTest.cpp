@@ -67,7 +67,9 @@ TEST(MainWindowSignalTest, SigtermEndsTheAttachedWindowEveryTime)
         if (!ended)
             window.kill();
         ASSERT_TRUE(ended) << "the window did not end within 10 s";
-        EXPECT_LT(clock.elapsed(), 5000);
+        // Well before the program's own last resort, which ends it 3 s
+        // after its windows closed: the detach did not wait.
+        EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
     }
 }

@@ -36,6 +36,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 using namespace kvbzu;
 
 namespace {
@@ -269,7 +271,7 @@ TEST(MainWindowTest, TerminationSignalsCloseTheWindowsAsSairDoes)
         bool modalEnded = false;
         QTimer::singleShot(0, [&] {
             QDialog modal(window.get());
-            QTimer::singleShot(50, [number] { std::raise(number); });
+            QTimer::singleShot(50, [number] { ::kill(::getpid(), number); });
             modal.exec();
             modalEnded = true;
         });
@@ -311,7 +313,7 @@ TEST(MainWindowTest, TerminationSignalDuringAnExportCancelsItAndEnds)
             waited.start();
             while (QDir(out).entryList(QDir::Files).size() < 2 && waited.elapsed() < 10000)
                 QThread::msleep(5);
-            std::raise(SIGTERM);
+            ::kill(::getpid(), SIGTERM);
         },
         Qt::SingleShotConnection);
     QTimer::singleShot(0, exportWindow->findChild<QPushButton*>(QStringLiteral("btnGeraArq")), &QPushButton::click);

@@ -27,8 +27,9 @@ namespace kvbzu {
 
 namespace {
 
-// What the database's detach at the end is given; it takes well under a
-// second when the engine does not spin.
+// What the database's detach at the end is given before the process ends
+// regardless: a last resort only, the detach takes some tens of
+// milliseconds.
 constexpr int kSecondsToDetach = 3;
 
 } // namespace
@@ -86,9 +87,9 @@ int runProgram(const QStringList& arguments)
     if (terminationRequested)
         return 1;
     const int status = QApplication::exec();
-    // The windows are closed and nothing is left to save: the detach and
-    // the engine's shutdown may not keep the process (and the embedded
-    // engine's lock on the database) for longer than this.
+    // The windows are closed and nothing is left to save: whatever happens
+    // in the detach and the engine's shutdown, they may not keep the process
+    // (and the embedded engine's lock on the database) for longer than this.
     endProcessWithin(kSecondsToDetach, status);
     return status;
 }
