@@ -282,14 +282,7 @@ TEST_F(ExportRunTest, PaymentChecksStopOrAskBeforeAnyFile)
 
     // Order 70 paid with two cheques.
     db.sql(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ID = 1"));
-    db.sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CHEQN, DTLAN) "
-                          "VALUES (2, 70, 10, 5, 1, 1, '1001', '222', '2011-03-10')"));
-    db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, VINGRUPO, VINCODIGO, VADEM) "
-                          "VALUES (10, 5, 7, 3, '01', '100', 100)"));
-    db.sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (3, 'FORNECEDOR')"));
-    db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO) VALUES (7, 1, '0201001')"));
-    db.sql(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('1001', 1)"));
-    db.sql(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('01', '100')"));
+    test::addSecondChequeOfOrder70(db);
     std::size_t messagesBeforeList = 0;
     observer.onOrdersShown = [&] { messagesBeforeList = messages.shown().size(); };
 

@@ -254,6 +254,41 @@ template <typename T> T* childOf(const QWidget& window, const char* name)
     return window.findChild<T*>(QString::fromLatin1(name));
 }
 
+// The run's notice, list and question about an order paid with two cheques
+// come on the window's thread in that order while the run waits; the answer
+// goes back to the run: "Sim" stops it before any file, "Não" goes on.
+TEST_F(ExportWindowTest, QuestionsOfTheRunAreAskedOnTheWindowThreadAndAnswered)
+{
+    db.sql(QStringLiteral("INSERT INTO ORDPAG (ORDPG, COMP, DTPAG) VALUES (70, 'S', '2011-03-10')"));
+    db.sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CHEQN, DTLAN) "
+                          "VALUES (1, 70, 10, 5, 1, 1, '1001', '111', '2011-03-10')"));
+    test::addSecondChequeOfOrder70(db);
+    std::size_t messagesBeforeList = 0;
+    bool listOnWindowThread = false;
+    ExportWindowServices services;
+    services.previewMultipleChequeOrders = [&](QWidget*, const QList<MultipleChequeOrder>& orders) {
+        messagesBeforeList = messages.shown().size();
+        listOnWindowThread = QThread::currentThread() == window.thread() && orders.size() == 1;
+    };
+    TfrmGeraArquivoTXT asking(dm, services);
+    asking.show();
+    childOf<QComboBox>(asking, "cboMesMORVEX")->setCurrentIndex(2);
+    childOf<QLineEdit>(asking, "edEmpresa")->setText(QStringLiteral("1"));
+    childOf<QLineEdit>(asking, "edUnidade")->setText(QStringLiteral("201001"));
+    childOf<QLineEdit>(asking, "edCaminho")->setText(out);
+
+    messages.answerNext(MessageAnswer::Yes);
+    childOf<QPushButton>(asking, "btnGeraArq")->click();
+    EXPECT_TRUE(listOnWindowThread);
+    EXPECT_EQ(messagesBeforeList, 1u);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("Deseja interromper a exportação dos Arquivos ?"));
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+
+    messages.answerNext(MessageAnswer::No);
+    childOf<QPushButton>(asking, "btnGeraArq")->click();
+    EXPECT_EQ(childOf<QTreeWidget>(asking, "lstStatus")->topLevelItemCount(), kExportFileCount);
+}
+
 // "Ver Campos" acts on a status row with a written file, "Corrigir" on a
 // finding corrected in this program; both open their windows through the
 // services, and the real ones open the viewer and the agents register.

@@ -23,4 +23,19 @@ inline void addMarchRunPrerequisites(TestDatabase& db, const QString& agentCpf, 
     db.sql(QStringLiteral("INSERT INTO CONDIA (SEQUENCIA, BALCO, EMPRESA, DATAE) VALUES (1, '111100', 1, '2011-03-31')"));
 }
 
+// Payment order 70 of 10 March 2011 (cheque 111 apportioned as `ID` 1 must
+// be there already) gets its second cheque, 222, with the commitment's
+// expense, supplier, allocation, account and link rows.
+inline void addSecondChequeOfOrder70(TestDatabase& db)
+{
+    db.sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NEMPG, NUMSUB, EMPRESA, CONTA, CHEQN, DTLAN) "
+                          "VALUES (2, 70, 10, 5, 1, 1, '1001', '222', '2011-03-10')"));
+    db.sql(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, VINGRUPO, VINCODIGO, VADEM) "
+                          "VALUES (10, 5, 7, 3, '01', '100', 100)"));
+    db.sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (3, 'FORNECEDOR')"));
+    db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO) VALUES (7, 1, '0201001')"));
+    db.sql(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('1001', 1)"));
+    db.sql(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('01', '100')"));
+}
+
 } // namespace kvbzu::test
