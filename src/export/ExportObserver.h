@@ -42,8 +42,8 @@ public:
     virtual void findingAdded(const Finding& finding) { (void)finding; }
     virtual void validationLogReset() {}
 
-    // Lets the user interface handle pending events (a click on "Cancelar")
-    // between two files; true when the user asked to cancel.
+    // Asked between two files; true when the run is to stop there ("Cancelar"
+    // in the window, a termination signal on the command line).
     virtual bool cancelRequested() { return false; }
 
     // Shows the list of payment orders with several cheques before the

@@ -13,8 +13,9 @@ namespace kvbzu {
 namespace {
 
 constexpr QSize kPlainSize(402, 103);
-// With the activity, the progress line and "Cancelar".
-constexpr QSize kJobSize(402, 170);
+// With the activity and what the work says it is doing, the progress line
+// (each up to two lines) and "Cancelar".
+constexpr QSize kJobSize(402, 210);
 
 QString progressText(const JobProgress& progress)
 {
