@@ -359,7 +359,7 @@ void TfrmGeraArquivoTXT::btnConferenciaClick()
 
 void TfrmGeraArquivoTXT::finishRun()
 {
-    wait_.reset();
+    closeWaitWindow();
     resetProgress();
     setRunning(false);
 }
@@ -494,13 +494,22 @@ void TfrmGeraArquivoTXT::fileStarted(const ExportFileInfo& file)
     ui->GParte->setValue(0);
     recordProgress(0);
     // The chart of accounts keeps the user waiting while its query runs.
+    closeWaitWindow();
     if (file.number == kFileWithWaitWindow && chartExported_) {
         wait_ = std::make_unique<Tfrmaguarde>();
         wait_->showAndPaint();
-    } else {
-        wait_.reset();
     }
     ui->lblStatus->repaint();
+}
+
+void TfrmGeraArquivoTXT::closeWaitWindow()
+{
+    // Painting itself, the wait window lets the run's next news through,
+    // which may close it: it goes once it returned.
+    if (wait_) {
+        wait_->hide();
+        wait_.release()->deleteLater();
+    }
 }
 
 void TfrmGeraArquivoTXT::recordProgress(qint64 written)

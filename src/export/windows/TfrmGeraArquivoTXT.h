@@ -117,6 +117,7 @@ private:
     void setRunning(bool running);
     void setSplitPercent(int percent);
     void finishRun();
+    void closeWaitWindow();
     // Both progress bars at 0 and no file caption.
     void resetProgress();
     // A new last row of the status list comes into view and takes the
