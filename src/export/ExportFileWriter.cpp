@@ -6,34 +6,73 @@
 
 namespace kvbzu {
 
+namespace {
+// Records are gathered and handed to the file and the hash this many bytes
+// at a time, rather than one small write per record.
+constexpr qsizetype kBufferSize = 64 * 1024;
+} // namespace
+
 ExportFileWriter::ExportFileWriter(const QString& finalPath) : finalPath_(finalPath), file_(finalPath)
 {
     if (!file_.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
+    buffer_.reserve(kBufferSize + 1024);
 }
 
 void ExportFileWriter::writeRecord(const QString& record, bool lineBreak)
 {
-    // A register text with a line break or a tab of its own never splits
-    // or shifts a record: the line break is always the writer's.
-    QByteArray bytes = toWindows1252(printableText(record));
-    if (lineBreak)
-        bytes.append("\r\n", 2);
-    // A failed write is remembered by the file and reported by commit().
-    file_.write(bytes);
-    hash_.addData(bytes);
-    bytes_ += bytes.size();
+    // Each character becomes one byte: the record's printable text
+    // (printableText) in the code page. A register text with a line break or
+    // a tab of its own never splits or shifts a record: the line break is
+    // always the writer's.
+    const qsizetype start = buffer_.size();
+    buffer_.resize(start + record.size() + 2);
+    char* const first = buffer_.data() + start;
+    char* out = first;
+    const char16_t* units = reinterpret_cast<const char16_t*>(record.utf16());
+    const qsizetype size = record.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c >= 0x20 && c < 0x7F) {
+            *out++ = static_cast<char>(c);
+        } else if (QChar::isSurrogate(c)) {
+            // A pair is one character outside the code page: one '?'.
+            if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
+                ++i;
+            *out++ = '?';
+        } else {
+            *out++ = isControlCharacter(c) ? ' ' : windows1252Byte(c);
+        }
+    }
+    if (lineBreak) {
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    const qsizetype written = out - first;
+    buffer_.resize(start + written);
+    bytes_ += written;
     if (lineBreak) {
         ++lineFeeds_;
         endsInsideLine_ = false;
-    } else if (!bytes.isEmpty()) {
+    } else if (written > 0) {
         endsInsideLine_ = true;
     }
     ++records_;
+    if (buffer_.size() >= kBufferSize)
+        flush();
+}
+
+void ExportFileWriter::flush()
+{
+    // A failed write is remembered by the file and reported by commit().
+    file_.write(buffer_);
+    hash_.addData(buffer_);
+    buffer_.resize(0);
 }
 
 void ExportFileWriter::commit()
 {
+    flush();
     if (!file_.commit())
         throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
 }

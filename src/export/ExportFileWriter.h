@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QSaveFile>
 #include <QString>
@@ -28,12 +29,16 @@ public:
     // Lines of the file as a text reader counts them: one per line feed, and
     // one more for text after the last line feed.
     qint64 lineCount() const { return lineFeeds_ + (endsInsideLine_ ? 1 : 0); }
-    // SHA-256 of the bytes written, lower-case hex: what the run wrote,
-    // whatever happens to the file afterwards.
+    // SHA-256 of the bytes written, lower-case hex, once committed: what the
+    // run wrote, whatever happens to the file afterwards.
     QString sha256() const { return QString::fromLatin1(hash_.resultView().toByteArray().toHex()); }
 
 private:
+    // Hands the gathered records to the file and the hash.
+    void flush();
+
     QString finalPath_;
+    QByteArray buffer_;
     QSaveFile file_;
     qint64 records_ = 0;
     qint64 bytes_ = 0;

@@ -13,7 +13,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char encodeOne(char16_t unit)
+} // namespace
+
+char windows1252Byte(char16_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return static_cast<char>(unit);
@@ -24,8 +26,6 @@ char encodeOne(char16_t unit)
     return '?';
 }
 
-} // namespace
-
 QByteArray toWindows1252(const QString& text)
 {
     QByteArray bytes;
@@ -34,7 +34,7 @@ QByteArray toWindows1252(const QString& text)
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one '?'
-        bytes.append(encodeOne(c.unicode()));
+        bytes.append(windows1252Byte(c.unicode()));
     }
     return bytes;
 }

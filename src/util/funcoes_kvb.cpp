@@ -1,7 +1,5 @@
 #include "util/funcoes_kvb.h"
 
-#include "util/funcoes.h"
-
 #include <QLocale>
 
 #include <algorithm>
@@ -10,36 +8,28 @@ namespace kvbzu {
 
 namespace {
 
-bool isBlankOrControl(QChar c)
+bool isBlankOrControl(char16_t c)
 {
-    return c.unicode() <= 0x20;
+    return c <= 0x20;
 }
 
-QString trimBlanksAndControls(const QString& text)
+// Where the text lies once the blanks and control characters at both ends
+// are left out.
+QStringView trimmedView(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && isBlankOrControl(text.at(first)))
+    while (first < last && isBlankOrControl(text[first].unicode()))
         ++first;
-    while (last > first && isBlankOrControl(text.at(last - 1)))
+    while (last > first && isBlankOrControl(text[last - 1].unicode()))
         --last;
-    return text.mid(first, last - first);
-}
-
-QString withoutChar(QString text, QChar c)
-{
-    text.remove(c);
-    return text;
-}
-
-// Steps shared by both numeric fields: clean, trim, drop inner spaces.
-QString numericCore(const QString& withoutPoints)
-{
-    return withoutChar(trimBlanksAndControls(LimpaTexto(withoutPoints)), u' ');
+    return text.sliced(first, last - first);
 }
 
 char16_t plainLetter(char16_t c)
 {
+    if (c < u'À')
+        return c;
     switch (c) {
     case u'á': case u'â': case u'ã': case u'à': case u'ä': case u'å': return u'a';
     case u'Á': case u'Â': case u'Ã': case u'À': case u'Ä': case u'Å': return u'A';
@@ -61,23 +51,90 @@ char16_t plainLetter(char16_t c)
     }
 }
 
+char16_t upperAscii(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+// A character of a cleaned text (LimpaTexto): plain, a-z upper-cased.
+char16_t cleanedLetter(char16_t c)
+{
+    return upperAscii(plainLetter(c));
+}
+
+// Writes the printable form of `text` (see printableText) to `out`, at most
+// `limit` characters; gives how many it wrote.
+qsizetype writePrintable(QStringView text, char16_t* out, qsizetype limit)
+{
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size() && written < limit; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out[written++] = u'?';
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            out[written++] = u'?';
+        } else {
+            out[written++] = isControlCharacter(c) ? u' ' : c;
+        }
+    }
+    return written;
+}
+
+// The digits of a numeric field: points, minus signs and every blank left
+// out, cleaned as LimpaTexto, blanks and control characters at both ends
+// left out. LimpaTexto turns quotes, slashes and carriage returns into
+// blanks, and a numeric field drops every blank, so here they all go at once.
+QString numericCore(QStringView text)
+{
+    QString core(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(core.data());
+    qsizetype size = 0;
+    for (const QChar unit : text) {
+        switch (const char16_t c = unit.unicode()) {
+        case u'.': case u' ': case u'-': case u'`': case u'\u00B4':
+        case u'\'': case u'"': case u'\\': case u'/': case u'\r':
+            break;
+        default:
+            out[size++] = cleanedLetter(c);
+        }
+    }
+    const QStringView trimmed = trimmedView(QStringView(out, size));
+    if (trimmed.size() == core.size())
+        return core;
+    return trimmed.toString();
+}
+
+// `digits` with zeros in front until `width` characters, after `sign` when
+// there is one.
+QString zeroFilled(QChar sign, QStringView digits, int width)
+{
+    const qsizetype zeros = qMax<qsizetype>(0, width - digits.size());
+    const qsizetype prefix = sign.isNull() ? 0 : 1;
+    QString field(prefix + zeros + digits.size(), Qt::Uninitialized);
+    QChar* out = field.data();
+    if (prefix)
+        *out++ = sign;
+    std::fill(out, out + zeros, QChar(u'0'));
+    std::copy(digits.begin(), digits.end(), out + zeros);
+    return field;
+}
+
+void writeTwoDigits(QChar* out, int value)
+{
+    out[0] = QChar(u'0' + value / 10);
+    out[1] = QChar(u'0' + value % 10);
+}
+
 } // namespace
 
 QString printableText(const QString& text)
 {
-    QString printable;
-    printable.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            printable.append(u'?');
-            ++i;
-        } else if (c.category() == QChar::Other_Control || c.isSurrogate()) {
-            printable.append(c.isSurrogate() ? u'?' : u' ');
-        } else {
-            printable.append(c);
-        }
-    }
+    const auto plain = [](QChar c) { return !isControlCharacter(c.unicode()) && !c.isSurrogate(); };
+    if (std::all_of(text.begin(), text.end(), plain))
+        return text;
+    QString printable(text.size(), Qt::Uninitialized);
+    printable.resize(writePrintable(text, reinterpret_cast<char16_t*>(printable.data()), text.size()));
     return printable;
 }
 
@@ -85,27 +142,30 @@ QString CampoTexto(int width, const QString& text)
 {
     if (width <= 0)
         return QString();
-    return printableText(text).left(width).leftJustified(width, u' ');
+    QString field(width, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(field.data());
+    std::fill(out + writePrintable(text, out, width), out + width, u' ');
+    return field;
 }
 
 QString ZerosEsquerda(const QString& text, int width)
 {
     if (text.size() >= width)
         return text;
-    return QString(width - text.size(), u'0') + text;
+    return zeroFilled(QChar(), text, width);
 }
 
 QString CampoNumerico(const QString& text, int width)
 {
-    return ZerosEsquerda(numericCore(withoutChar(text, u'.')), width);
+    const QString core = numericCore(text);
+    return core.size() >= width ? core : zeroFilled(QChar(), core, width);
 }
 
 QString CampoNumericoSinal(const QString& text, int width)
 {
-    const QString withoutPoints = withoutChar(text, u'.');
-    if (!withoutPoints.contains(u'-'))
-        return ZerosEsquerda(numericCore(withoutPoints), width);
-    return u'-' + ZerosEsquerda(numericCore(withoutPoints), width - 1);
+    if (!text.contains(u'-'))
+        return CampoNumerico(text, width);
+    return zeroFilled(QChar(u'-'), numericCore(text), width - 1);
 }
 
 QChar workstationDecimalSeparator()
@@ -131,7 +191,21 @@ Money ArredondaValor(const Money& amount, int decimals)
 
 QString FormataData(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("30121899");
+    if (!date.isValid())
+        return QStringLiteral("30121899");
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999)
+        return date.toString(QStringLiteral("ddMMyyyy"));
+    QString text(8, Qt::Uninitialized);
+    QChar* out = text.data();
+    writeTwoDigits(out, day);
+    writeTwoDigits(out + 2, month);
+    writeTwoDigits(out + 4, year / 100);
+    writeTwoDigits(out + 6, year % 100);
+    return text;
 }
 
 bool DataValida(const QDate& date)
@@ -148,20 +222,24 @@ quint16 UltimoDiaMes(quint16 month, quint16 year)
 
 QString LimpaTexto(const QString& text)
 {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    QString cleaned(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(cleaned.data());
+    qsizetype size = 0;
+    for (const QChar unit : text) {
+        switch (const char16_t c = unit.unicode()) {
         case u'\'': case u'"': case u'\\': case u'/': case u'\r':
-            result.append(u' ');
+            out[size++] = u' ';
             break;
         case u'-': case u'`': case u'\u00B4':
             break;
         default:
-            result.append(c);
+            out[size++] = cleanedLetter(c);
         }
     }
-    return trimBlanksAndControls(UpperAscii(RemoveAcentos(result)));
+    const QStringView trimmed = trimmedView(QStringView(out, size));
+    if (trimmed.size() == cleaned.size())
+        return cleaned;
+    return trimmed.toString();
 }
 
 QString RemoveAcentos(const QString& text)

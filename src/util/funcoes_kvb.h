@@ -12,6 +12,14 @@
 
 namespace kvbzu {
 
+// A control character: C0 (line feed, carriage return, tab...), DEL and C1,
+// the characters U+0000-U+001F and U+007F-U+009F that make up Unicode's
+// category Cc, which the standard never changes.
+constexpr bool isControlCharacter(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // The text as a record holds it, one byte per character: every control
 // character (line feed, carriage return, tab...) becomes a space, and a
 // character the file's code page has no place for in one unit becomes '?'.

@@ -2,6 +2,7 @@
 #include "support/Printers.h"
 #include "util/Error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +61,29 @@ TEST(ExportFileWriterTest, CountsTheLinesOfTheWrittenFile)
         writer.commit();
         EXPECT_EQ(writer.lineCount(), c.lines);
     }
+}
+
+// A file far larger than what the writer gathers before writing: every
+// record lands once, in order, and the hash is that of the bytes on disk.
+TEST(ExportFileWriterTest, LargeFileHoldsEveryRecordAndItsHash)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("30.TXT"));
+    ExportFileWriter writer(path);
+    QByteArray expected;
+    for (int i = 0; i < 5000; ++i) {
+        const QString record = QStringLiteral("%1 AÇÃO\t").arg(i, 40, 10, QChar(u'0'));
+        writer.writeRecord(record);
+        expected += record.toLatin1().replace('\t', ' ') + "\r\n";
+    }
+    writer.commit();
+
+    const QByteArray written = readAll(path);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(writer.byteCount(), written.size());
+    EXPECT_EQ(writer.lineCount(), 5000);
+    EXPECT_EQ(writer.sha256(),
+              QString::fromLatin1(QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex()));
 }
 
 TEST(ExportFileWriterTest, UncommittedFileNeverReplacesTheFinalName)

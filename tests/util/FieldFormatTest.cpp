@@ -24,6 +24,21 @@ TEST(FieldFormatTest, TextAndZeroFill)
     EXPECT_EQ(ZerosEsquerda(QStringLiteral("7"), 4), QStringLiteral("0007"));
 }
 
+// The characters a record turns into spaces are exactly the control
+// characters of Unicode (category Cc); every other character of the basic
+// plane stays as it is.
+TEST(FieldFormatTest, OnlyControlCharactersBecomeSpaces)
+{
+    for (char32_t unit = 0; unit < 0x10000; ++unit) {
+        const QChar c(static_cast<char16_t>(unit));
+        if (c.isSurrogate())
+            continue;
+        const QString expected(c.category() == QChar::Other_Control ? QChar(u' ') : c);
+        ASSERT_EQ(CampoTexto(1, QString(c)), expected) << "U+" << std::hex << static_cast<unsigned>(unit);
+        ASSERT_EQ(printableText(QString(c)), expected) << "U+" << std::hex << static_cast<unsigned>(unit);
+    }
+}
+
 TEST(FieldFormatTest, NumericFields)
 {
     struct Case {

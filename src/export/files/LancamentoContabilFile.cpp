@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <utility>
+
 namespace kvbzu {
 
 namespace {
@@ -35,22 +37,30 @@ constexpr qsizetype kDescriptionWidth = 150;
 // their accounts.
 class EntryAccounts {
 public:
-    void add(const QString& ie, const QString& imp, const QString& account)
+    void add(const QString& ie, const QString& imp, const QString& balco, const QString& empresa)
     {
-        entries_.insert(ie + u'/' + imp);
-        QString& text = descriptions_[imp];
+        entries_.insert({ie, imp});
+        // The items of an entry number come one after the other as a rule:
+        // its description is looked up again only when the number changes.
+        if (!current_ || imp != currentImp_) {
+            current_ = &descriptions_[imp];
+            currentImp_ = imp;
+        }
+        QString& text = *current_;
         if (text.isEmpty())
             text = QStringLiteral("CONTAS: ");
         if (text.size() < kDescriptionWidth)
-            text += account + QStringLiteral(", ");
+            text += CampoNumerico(ContaItemLancamento(balco, empresa), 8) + QStringLiteral(", ");
     }
 
-    bool hasItems(const QString& ie, const QString& imp) const { return entries_.contains(ie + u'/' + imp); }
+    bool hasItems(const QString& ie, const QString& imp) const { return entries_.contains({ie, imp}); }
     QString description(const QString& imp) const { return descriptions_.value(imp).left(kDescriptionWidth); }
 
 private:
-    QSet<QString> entries_;
+    QSet<std::pair<QString, QString>> entries_;
     QHash<QString, QString> descriptions_;
+    QString* current_ = nullptr; // the description of currentImp_
+    QString currentImp_;
 };
 
 class LancamentoContabilFile : public ExportFileBuilder {
@@ -69,9 +79,8 @@ public:
         EntryAccounts accounts;
         Rows items = readJournalItems(file);
         while (items.next()) {
-            const QString imp = items.value(1).toString();
-            accounts.add(items.value(0).toString(), imp,
-                         CampoNumerico(ContaItemLancamento(items.value(2).toString(), items.value(3).toString()), 8));
+            accounts.add(items.value(0).toString(), items.value(1).toString(), items.value(2).toString(),
+                         items.value(3).toString());
         }
 
         const QString month = file.period().monthText();
