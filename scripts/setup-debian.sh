@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev
   # the month's package and the run history's copies of the files (zip)
   libzip-dev
+  # the run history's copies deflated ahead of their archive
+  zlib1g-dev
   # database: Qt's Firebird driver, the client, the embedded engine and utilities
   libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-common
   # running windows without a display, fonts for windows and reports

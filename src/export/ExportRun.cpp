@@ -92,6 +92,7 @@ ExportRun::Outcome ExportRun::run(const ExportSettings& settings, const QString&
     period_ = ReferencePeriod(settings.month, fiscalYear);
     failure_.clear();
     placed_.clear();
+    historyCopy_.clear();
     lastRun_.reset();
     const QDateTime started = QDateTime::currentDateTime();
     const Outcome outcome = runChecksAndFiles();
@@ -112,11 +113,8 @@ void ExportRun::recordInHistory(Outcome outcome, const QDateTime& started)
         // The files as this run wrote them: another workstation exporting the
         // same month into the same folder may be replacing them by now.
         record.files = placed_;
-        QStringList paths;
-        for (const RunFile& file : placed_)
-            paths.append(settings_.outputFolder + file.name);
         QString copyProblem;
-        RunHistory::of(dm_.installation()).append(record, paths, &copyProblem);
+        RunHistory::of(dm_.installation()).append(record, historyCopy_, &copyProblem);
         lastRun_ = record;
         if (!copyProblem.isEmpty())
             messages_.warning(kAttention, QStringLiteral("A cópia dos arquivos desta geração não foi guardada no "
@@ -447,12 +445,14 @@ void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuild
         try {
             writer.commit();
             placed_.append(writtenFile(file.number, fullPath, writer));
+            historyCopy_.add(placed_.last(), fullPath);
         } catch (const Error&) {
         }
         throw;
     }
     writer.commit();
     placed_.append(writtenFile(file.number, fullPath, writer));
+    historyCopy_.add(placed_.last(), fullPath);
     observer_.fileFinished(writer.recordCount());
 
     if (file.number <= 30 && context.rowFound())

@@ -4,6 +4,7 @@
 #include "export/ExportObserver.h"
 #include "export/ExportSettings.h"
 #include "export/ReferencePeriod.h"
+#include "export/RunHistoryCopy.h"
 #include "export/RunRecord.h"
 #include "export/StatusList.h"
 #include "export/ValidationLog.h"
@@ -119,6 +120,8 @@ private:
     // Files put in place by the current run, in the order written, as the
     // run wrote them.
     QList<RunFile> placed_;
+    // The history's copy of the placed files, made as they are placed.
+    RunHistoryCopy historyCopy_;
     QString user_ = workstationUser();
     std::optional<RunRecord> lastRun_;
 };

@@ -1,6 +1,7 @@
 #include "export/RunHistory.h"
 
 #include "config/Installation.h"
+#include "export/RunHistoryCopy.h"
 #include "util/Error.h"
 #include "util/ZipArchive.h"
 
@@ -20,16 +21,24 @@ RunHistory RunHistory::of(const Installation& installation)
 
 void RunHistory::append(RunRecord& record, const QStringList& paths, QString* copyProblem) const
 {
+    RunHistoryCopy copy;
+    for (qsizetype i = 0; i < record.files.size() && i < paths.size(); ++i)
+        copy.add(record.files.at(i), paths.at(i));
+    append(record, copy, copyProblem);
+}
+
+void RunHistory::append(RunRecord& record, RunHistoryCopy& copy, QString* copyProblem) const
+{
     if (!QDir().mkpath(folder_))
         throw Error(QStringLiteral("Não foi possível criar a pasta do histórico %1.").arg(folder_));
     record.filesCopy.clear();
     if (!record.files.isEmpty()) {
         const QString copyName = record.id + QStringLiteral(".zip");
         try {
-            ZipWriter copy(folder_ + copyName);
-            for (qsizetype i = 0; i < record.files.size() && i < paths.size(); ++i)
-                copy.add(record.files.at(i).name, contentAsWritten(record.files.at(i), paths.at(i)));
-            copy.commit();
+            ZipWriter archive(folder_ + copyName);
+            for (const RunHistoryCopy::Entry& entry : copy.entries())
+                archive.addDeflated(entry.name, entry.content);
+            archive.commit();
             record.filesCopy = copyName;
         } catch (const Error& e) {
             if (copyProblem)
@@ -37,23 +46,6 @@ void RunHistory::append(RunRecord& record, const QStringList& paths, QString* co
         }
     }
     appendLine(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact));
-}
-
-QByteArray RunHistory::contentAsWritten(const RunFile& file, const QString& path)
-{
-    // Another workstation exporting the same month into the same folder may
-    // have replaced the file since this run wrote it: the copy keeps only
-    // what this run wrote.
-    QFile opened(path);
-    if (!opened.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("o arquivo %1 foi removido ou substituído por outra geração antes da cópia (%2)")
-                        .arg(path, opened.errorString()));
-    const QByteArray content = opened.readAll();
-    if (opened.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("o arquivo %1 não pôde ser lido: %2").arg(path, opened.errorString()));
-    if (!RunFile::of(file.number, file.name, content).sameContent(file))
-        throw Error(QStringLiteral("o arquivo %1 foi substituído por outra geração antes da cópia").arg(path));
-    return content;
 }
 
 void RunHistory::appendPackage(const RunRecord& run, const QString& packageName, const QDateTime& when,

@@ -9,6 +9,7 @@
 namespace kvbzu {
 
 class Installation;
+class RunHistoryCopy;
 
 // The history of export runs, kept in the fiscal year's data folder so that
 // every workstation of the year sees the same: the folder "HISTORICO_KVBZU"
@@ -38,6 +39,9 @@ public:
     // leaves filesCopy empty and its reason in `copyProblem`; raises
     // kvbzu::Error when the line cannot be appended.
     void append(RunRecord& record, const QStringList& paths, QString* copyProblem = nullptr) const;
+    // The same with the copy made while the run went on (`copy` was handed
+    // the files of record.files, in that order).
+    void append(RunRecord& record, RunHistoryCopy& copy, QString* copyProblem = nullptr) const;
     // Notes the month's package made from a run.
     void appendPackage(const RunRecord& run, const QString& packageName, const QDateTime& when,
                        const QString& user) const;
@@ -60,9 +64,6 @@ public:
 private:
     // Appends the line with one write; raises kvbzu::Error when it fails.
     void appendLine(const QByteArray& line) const;
-    // The file at `path` when it still holds what the run wrote; raises
-    // kvbzu::Error saying why not.
-    static QByteArray contentAsWritten(const RunFile& file, const QString& path);
 
     QString folder_;
 };

@@ -5,9 +5,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <zip.h>
+#include <zlib.h>
 
 namespace kvbzu {
 
@@ -38,7 +41,137 @@ std::optional<QByteArray> archiveBytes(zip_source_t* archive)
     return bytes;
 }
 
+// A zip source giving an entry's deflated bytes as they are, with the size,
+// CRC and method that tell the archive they need no compressing.
+struct DeflatedSource {
+    const DeflatedContent* content;
+    zip_uint64_t offset = 0;
+    zip_error_t error;
+};
+
+zip_int64_t readDeflated(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<DeflatedSource*>(state);
+    const QByteArray& bytes = source->content->deflated;
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source->offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t count = std::min(length, static_cast<zip_uint64_t>(bytes.size()) - source->offset);
+        std::memcpy(data, bytes.constData() + source->offset, count);
+        source->offset += count;
+        return static_cast<zip_int64_t>(count);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->error);
+        if (!stat)
+            return -1;
+        stat->size = static_cast<zip_uint64_t>(source->content->size);
+        stat->comp_size = static_cast<zip_uint64_t>(bytes.size());
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = source->content->crc;
+        stat->encryption_method = ZIP_EM_NONE;
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC
+            | ZIP_STAT_ENCRYPTION_METHOD;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+zip_source_t* deflatedSource(zip_t* zip, const DeflatedContent& content)
+{
+    auto* state = new DeflatedSource{&content, 0, {}};
+    zip_error_init(&state->error);
+    zip_source_t* source = zip_source_function(zip, readDeflated, state);
+    if (!source) {
+        zip_error_fini(&state->error);
+        delete state;
+    }
+    return source;
+}
+
 } // namespace
+
+struct Deflater::Stream {
+    z_stream z{};
+};
+
+Deflater::Deflater() : stream_(std::make_unique<Stream>())
+{
+    // Raw deflate data (no zlib header), as zip entries hold it.
+    if (deflateInit2(&stream_->z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw Error(QStringLiteral("o compactador não pôde ser iniciado"));
+    content_.crc = static_cast<quint32>(crc32(0, nullptr, 0));
+}
+
+Deflater::~Deflater()
+{
+    deflateEnd(&stream_->z);
+}
+
+void Deflater::add(QByteArrayView piece)
+{
+    content_.size += piece.size();
+    content_.crc = static_cast<quint32>(
+        crc32_z(content_.crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<z_size_t>(piece.size())));
+    while (!piece.isEmpty()) {
+        const qsizetype chunk = std::min<qsizetype>(piece.size(), 1 << 30);
+        stream_->z.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(piece.data()));
+        stream_->z.avail_in = static_cast<uInt>(chunk);
+        deflateInput(Z_NO_FLUSH);
+        piece = piece.sliced(chunk);
+    }
+}
+
+DeflatedContent Deflater::finish()
+{
+    deflateInput(Z_FINISH);
+    return std::move(content_);
+}
+
+void Deflater::deflateInput(int flush)
+{
+    z_stream& z = stream_->z;
+    QByteArray& out = content_.deflated;
+    int status = Z_OK;
+    // Until the input is taken (and, when finishing, the data ended), the
+    // output grows by what deflate asks room for.
+    do {
+        if (out.capacity() - out.size() < 16 * 1024)
+            out.reserve(std::max<qsizetype>(2 * out.capacity(), 64 * 1024));
+        const qsizetype before = out.size();
+        const uInt room = static_cast<uInt>(std::min<qsizetype>(out.capacity() - before, 1 << 30));
+        out.resize(before + room);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+        z.avail_out = room;
+        status = deflate(&z, flush);
+        out.resize(before + (room - z.avail_out));
+        if (status == Z_STREAM_ERROR)
+            throw Error(QStringLiteral("o conteúdo não pôde ser compactado"));
+    } while (flush == Z_FINISH ? status != Z_STREAM_END : z.avail_in > 0 || z.avail_out == 0);
+}
+
+DeflatedContent DeflatedContent::of(QByteArrayView content)
+{
+    Deflater deflater;
+    deflater.add(content);
+    return deflater.finish();
+}
 
 ZipWriter::ZipWriter(QString path) : path_(std::move(path)) {}
 
@@ -46,12 +179,17 @@ ZipWriter::~ZipWriter() = default;
 
 void ZipWriter::add(const QString& name, const QByteArray& content)
 {
-    entries_.append({name, content, QString()});
+    entries_.append({name, content, QString(), std::nullopt});
+}
+
+void ZipWriter::addDeflated(const QString& name, const DeflatedContent& content)
+{
+    entries_.append({name, QByteArray(), QString(), content});
 }
 
 void ZipWriter::addFile(const QString& name, const QString& path)
 {
-    entries_.append({name, QByteArray(), path});
+    entries_.append({name, QByteArray(), path, std::nullopt});
 }
 
 void ZipWriter::commit()
@@ -80,7 +218,8 @@ void ZipWriter::commit()
         return fail(reason);
     };
     for (const Entry& entry : entries_) {
-        zip_source_t* source = entry.path.isEmpty()
+        zip_source_t* source = entry.deflated ? deflatedSource(zip, *entry.deflated)
+            : entry.path.isEmpty()
             ? zip_source_buffer(zip, entry.content.constData(), static_cast<zip_uint64_t>(entry.content.size()), 0)
             : zip_source_file(zip, QFile::encodeName(entry.path).constData(), 0, 0);
         const zip_int64_t index =
@@ -92,8 +231,10 @@ void ZipWriter::commit()
             throw discard();
         }
         // The fastest level: every export run writes the history's copy of
-        // its files, and the fixed-width records compress well even so.
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+        // its files, and the fixed-width records compress well even so. An
+        // entry deflated beforehand keeps its method and is copied as it is.
+        if (!entry.deflated)
+            zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(zip) != 0)
         throw discard();

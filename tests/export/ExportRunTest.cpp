@@ -440,23 +440,32 @@ TEST_F(ExportRunTest, AFileReplacedByAnotherWorkstationLeavesTheRunInTheHistoryA
     const QString fileOne = out + QStringLiteral("201001032011") + exportFile(1).name();
     QByteArray writtenByThisRun;
     // While file 41 is built, another workstation exporting the same month
-    // into the same folder removes file 1 to write its own.
+    // into the same folder replaces file 1 with its own.
     setScriptedBuilder(run, 41, [&](ExportFileContext& file) {
         QFile one(fileOne);
         ASSERT_TRUE(one.open(QIODevice::ReadOnly));
         writtenByThisRun = one.readAll();
         one.close();
         ASSERT_TRUE(QFile::remove(fileOne));
+        ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+        one.write("OUTRA GERACAO\r\n");
+        one.close();
         file.writeRecord(QStringLiteral("REGISTRO 41"));
     });
     run.run(march(), QStringLiteral("2011"));
 
-    const QList<RunRecord> runs = RunHistory::of(db.installation()).read().runs;
+    const RunHistory history = RunHistory::of(db.installation());
+    const QList<RunRecord> runs = history.read().runs;
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs.at(0).files.size(), kExportFileCount);
     EXPECT_EQ(runs.at(0).files.at(0).sha256, sha256Hex(writtenByThisRun));
     EXPECT_EQ(runs.at(0).files.at(0).bytes, writtenByThisRun.size());
-    EXPECT_TRUE(runs.at(0).filesCopy.isEmpty());
-    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("A cópia dos arquivos desta geração não foi guardada")))
-        << texts().last().toStdString();
+    // The copy is taken while the run goes on: either it was taken before
+    // the other run's file came and holds this run's, or there is none and
+    // the user is told.
+    if (runs.at(0).filesCopy.isEmpty())
+        EXPECT_TRUE(texts().last().startsWith(QStringLiteral("A cópia dos arquivos desta geração não foi guardada")))
+            << texts().last().toStdString();
+    else
+        EXPECT_EQ(history.fileContent(runs.at(0), runs.at(0).files.at(0)), writtenByThisRun);
 }

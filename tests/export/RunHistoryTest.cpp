@@ -156,6 +156,38 @@ TEST_F(RunHistoryTest, RunsAreAppendedNumberedAndFoundWithTheirPackage)
     EXPECT_EQ(history.fileContent(contents.runs.at(0), contents.runs.at(0).files.at(0)), QByteArray("A\r\n"));
 }
 
+// A file replaced or removed by another workstation's run before the copy
+// is taken leaves the run without a copy, saying why; the run's line is
+// still appended as the run wrote its files.
+TEST_F(RunHistoryTest, AFileNoLongerAsWrittenLeavesTheRunWithoutCopy)
+{
+    const struct {
+        const char* name;
+        bool removed;
+        const char* reason;
+    } cases[] = {
+        {"replaced", false, "foi substituído por outra geração"},
+        {"removed", true, "foi removido ou substituído"},
+    };
+    int minute = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList paths;
+        RunRecord run = runOf(minute++, {{38, "A\r\n"}, {39, "B\r\n"}}, &paths);
+        QFile::remove(paths.at(1));
+        if (!c.removed) {
+            QFile other(paths.at(1));
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("OUTRA\r\n");
+        }
+        QString copyProblem;
+        history.append(run, paths, &copyProblem);
+        EXPECT_TRUE(run.filesCopy.isEmpty());
+        EXPECT_TRUE(copyProblem.contains(QString::fromUtf8(c.reason))) << copyProblem.toStdString();
+        EXPECT_EQ(history.read().runs.last().files.at(1).sha256, sha256Hex("B\r\n"));
+    }
+}
+
 TEST_F(RunHistoryTest, TwoRunsOfAMonthDifferInExactlyTheChangedRecords)
 {
     QStringList paths;
