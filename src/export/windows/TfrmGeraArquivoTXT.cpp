@@ -312,8 +312,15 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     job_ = &job;
     setRunning(true);
     job.start();
-    job.waitForEnd();
+    const DatabaseJob::Outcome ended = job.waitForEnd();
     job_ = nullptr;
+    if (ended == DatabaseJob::Outcome::Running) {
+        // The program's event loops were told to end (its last window
+        // closed): the run is cancelled, and the job waits for it as it goes.
+        job.cancel();
+        finishRun();
+        return;
+    }
     lastRun_ = std::move(lastRun);
     log_ = std::move(log);
     try {
