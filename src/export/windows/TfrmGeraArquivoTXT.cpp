@@ -20,7 +20,6 @@
 #include "util/Error.h"
 #include "util/windows/GridRowDelegate.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
