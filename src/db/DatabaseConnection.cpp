@@ -1,6 +1,7 @@
 #include "db/DatabaseConnection.h"
 
 #include "db/DatabaseDiagnosis.h"
+#include "db/DatabaseError.h"
 #include "db/OperationCancelled.h"
 #include "util/Error.h"
 
@@ -67,6 +68,17 @@ int attachTimeoutSeconds(const Installation& installation)
 
 std::atomic<bool> attachWasAbandoned{false};
 
+// Raises the error of a transaction that could not start or end: the lost
+// connection when the engine's text says the connection is gone, the
+// engine's text otherwise.
+[[noreturn]] void throwTransactionError(const QSqlDatabase& db)
+{
+    const QString text = db.lastError().text().trimmed();
+    if (const DatabaseError byText(text); byText.connectionLost())
+        throw byText;
+    throw Error(text);
+}
+
 static_assert(std::is_same_v<isc_db_handle, unsigned>, "the attachment's handle is kept as unsigned");
 
 // The engine's handle of an open connection, as Qt's driver exposes it.
@@ -112,6 +124,7 @@ DatabaseConnection::DatabaseConnection(Installation installation, MessageService
 
 DatabaseConnection::~DatabaseConnection()
 {
+    watchdog_.reset();
     attachment_ = 0;
     dropConnection(connectionName_);
 }
@@ -157,6 +170,11 @@ QSqlDatabase DatabaseConnection::database()
         throw Error(db.lastError().text());
     attachment_ = attachmentHandle(db);
     inTransaction_ = false;
+    if (installation_.voraSettings().serverMode() && attachment_ != 0)
+        watchdog_ = std::make_unique<ConnectionWatchdog>(
+            ConnectionWatchdog::Watched{connectionName_, location, credentials_, attachment_.load(),
+                                        attachmentId(attachment_.load())},
+            std::chrono::seconds(attachTimeoutSeconds(installation_)));
     // A cancel that came while the attach ran finds the handle now.
     if (cancelled_)
         cancel();
@@ -176,6 +194,7 @@ void DatabaseConnection::close()
     if (inTransaction_)
         db.rollback();
     inTransaction_ = false;
+    watchdog_.reset();
     attachment_ = 0;
     db.close();
 }
@@ -252,8 +271,9 @@ LockLookup DatabaseConnection::lockLookup() const
 void DatabaseConnection::beginTransaction()
 {
     QSqlDatabase db = database();
+    const ConnectionWatchdog::Call call(db);
     if (!db.transaction())
-        throw Error(db.lastError().text());
+        throwTransactionError(db);
     inTransaction_ = true;
 }
 
@@ -261,14 +281,16 @@ void DatabaseConnection::commit()
 {
     QSqlDatabase db = database();
     inTransaction_ = false;
+    const ConnectionWatchdog::Call call(db);
     if (!db.commit())
-        throw Error(db.lastError().text());
+        throwTransactionError(db);
 }
 
 void DatabaseConnection::rollback()
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     inTransaction_ = false;
+    const ConnectionWatchdog::Call call(db);
     db.rollback();
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/MessageService.h"
 #include "config/Installation.h"
+#include "db/ConnectionWatchdog.h"
 #include "db/DatabaseCredentials.h"
 #include "db/TrataErros.h"
 
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace kvbzu {
 
@@ -23,6 +25,11 @@ namespace kvbzu {
 // embedded engine; server mode opens host:path on the database server.
 // Texts are exchanged in UTF-8 and stored by the server in the database's
 // WIN1252 character set; transactions are read committed and wait on locks.
+// In server mode a call that waits ESPERA_CONEXAO seconds makes the
+// connection's watchdog ask the server whether the attachment is still
+// there: one the server ended without answering is closed on the client's
+// side, so that the call ends with the lost connection instead of waiting
+// forever.
 // True once an attach was given up because the engine did not answer: its
 // thread may still be waiting inside the engine, so the process should end
 // at once (std::_Exit) rather than through the engine's own shutdown.
@@ -105,6 +112,8 @@ private:
     // The engine's handle of the open attachment (0 while closed), kept for
     // the cancel, which may come from another thread.
     std::atomic<unsigned> attachment_{0};
+    // Watches the calls of a server-mode attachment while it is open.
+    std::unique_ptr<ConnectionWatchdog> watchdog_;
 };
 
 } // namespace kvbzu

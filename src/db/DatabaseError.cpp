@@ -7,14 +7,21 @@ namespace kvbzu {
 
 namespace {
 
-// Texts of the engine and its client library for an attachment that is gone.
+// Texts of the engine and its client library for an attachment that is gone:
+// the server or the database shut down, the attachment ended by an
+// administrator, the network failed, the handle of a connection already
+// closed. The engine's refusal to reopen a cursor (-502) is its follow-up to a
+// cut: every statement closes its cursor before it runs again, and only a
+// connection that is gone leaves one open.
 const QStringList kConnectionLostMarkers = {
-    QStringLiteral("connection shutdown"),
+    QStringLiteral("shutdown"),
     QStringLiteral("connection lost"),
     QStringLiteral("Error reading data from the connection"),
     QStringLiteral("Error writing data to the connection"),
     QStringLiteral("Unable to complete network request"),
-    QStringLiteral("database shutdown"),
+    QStringLiteral("Failed to establish a connection"),
+    QStringLiteral("invalid database handle"),
+    QStringLiteral("reopen an open cursor"),
 };
 
 bool saysConnectionLost(const QString& text)

@@ -1,5 +1,6 @@
 #include "db/Rows.h"
 
+#include "db/ConnectionWatchdog.h"
 #include "db/QueryError.h"
 #include "db/StatementTrace.h"
 
@@ -9,21 +10,11 @@ namespace kvbzu {
 
 namespace {
 
-// True when the engine refused to open a cursor it still holds open
-// (SQLCODE -502). After a cut connection the cursor of the statement that
-// was cut can no longer be closed, and this is the next error the engine
-// gives for it.
-bool cursorLeftOpen(const QSqlQuery& query)
-{
-    const QSqlError error = query.lastError();
-    return error.nativeErrorCode() == QStringLiteral("-502")
-        || error.text().contains(QStringLiteral("reopen an open cursor"), Qt::CaseInsensitive); // engine's own text
-}
-
 // The text of the error a trivial statement gets on `database`: empty when
 // the connection still answers.
 QString connectionProblem(const QSqlDatabase& database)
 {
+    const ConnectionWatchdog::Call call(database);
     QSqlQuery probe(database);
     if (probe.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && probe.next())
         return QString();
@@ -38,12 +29,20 @@ Rows::Rows(const QSqlDatabase& database, const QString& sql, StatementTrace* tra
 {
     query_.setNumericalPrecisionPolicy(QSql::HighPrecision);
     query_.setForwardOnly(true);
+    const ConnectionWatchdog::Call call(database_);
     if (!query_.prepare(sql))
         throw failure(QueryStage::Prepare);
 }
 
+Rows::~Rows()
+{
+    const ConnectionWatchdog::Call call(database_);
+    const QSqlQuery ending = std::move(query_);
+}
+
 Rows& Rows::run(const QVariantList& values)
 {
+    const ConnectionWatchdog::Call call(database_);
     // Closes the cursor of an earlier run before the statement runs again.
     query_.finish();
     for (int i = 0; i < values.size(); ++i)
@@ -57,6 +56,7 @@ Rows& Rows::run(const QVariantList& values)
 
 bool Rows::next()
 {
+    const ConnectionWatchdog::Call call(database_);
     if (query_.next())
         return true;
     if (query_.lastError().isValid())
@@ -70,21 +70,23 @@ std::optional<QVariant> Rows::firstValue(const QVariantList& values)
     std::optional<QVariant> value;
     if (next())
         value = query_.value(0);
+    const ConnectionWatchdog::Call call(database_);
     query_.finish();
     return value;
 }
 
 DatabaseError Rows::failure(QueryStage stage) const
 {
-    // The engine's complaint about a cursor left open is its follow-up to a
-    // lost connection when the connection no longer answers: the user reads
-    // that the connection was lost, with the cut's own text as the detail.
-    if (cursorLeftOpen(query_)) {
-        const QString problem = connectionProblem(database_);
-        if (!problem.isEmpty())
-            return DatabaseError(problem, DatabaseError::Cause::ConnectionLost);
-    }
-    return queryError(query_, stage);
+    const DatabaseError error = queryError(query_, stage);
+    if (error.connectionLost())
+        return error;
+    // A cut shows up in the statement it cut as the engine's follow-ups (a
+    // cursor left open, a request still counted as running): when a trivial
+    // statement fails as well, the connection is gone, and the user reads
+    // that it was lost, with the cut's own text as the detail.
+    if (const QString problem = connectionProblem(database_); !problem.isEmpty())
+        return DatabaseError(problem, DatabaseError::Cause::ConnectionLost);
+    return error;
 }
 
 } // namespace kvbzu

@@ -22,7 +22,8 @@ class StatementTrace;
 //
 // Every step is checked. A statement the database refuses, a run that fails
 // and a row that cannot be read raise DatabaseError, so that a failure is
-// never taken for "no rows". Numeric values come as the driver gives them
+// never taken for "no rows". Every call into the engine is marked for the
+// connection's watchdog (see ConnectionWatchdog). Numeric values come as the driver gives them
 // exactly (QSql::HighPrecision: amounts as decimal text), never through
 // double. Every run is told to the statement trace, when there is one.
 //
@@ -37,6 +38,10 @@ public:
     // Prepares `sql`; raises DatabaseError when the database refuses it (a
     // table or column this database lacks, a syntax error). Nothing runs yet.
     Rows(const QSqlDatabase& database, const QString& sql, StatementTrace* trace = nullptr);
+    // Ends the statement (and the transaction of its own it ran in).
+    ~Rows();
+    Rows(Rows&&) noexcept = default;
+    Rows& operator=(Rows&&) noexcept = default;
 
     // Runs the statement with `values` bound in order; raises DatabaseError
     // when the run fails. Returns this object, before its first row.

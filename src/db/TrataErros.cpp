@@ -1,6 +1,7 @@
 #include "db/TrataErros.h"
 #include "util/funcoes.h"
 
+#include "db/DatabaseError.h"
 #include "db/Rows.h"
 #include "util/Error.h"
 
@@ -111,8 +112,12 @@ ErrorTranslation translateDatabaseError(const QString& errorText, const LockLook
             shown = false;
         }
     }
-    if (!shown)
-        result.messages.push_back(errorBox(QStringLiteral("Ocorreram Problemas...\r") + errorText));
+    if (!shown) {
+        // A connection that is gone is told as such, the engine's text as the detail.
+        const DatabaseError byText(errorText);
+        result.messages.push_back(errorBox(byText.connectionLost() ? byText.explained()
+                                                                   : QStringLiteral("Ocorreram Problemas...\r") + errorText));
+    }
     return result;
 }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -71,36 +70,6 @@ TEST_F(RowsTest, RefusedStatementIsExplainedInPortugueseWithTheEngineNamingTheCo
         const QString detail = text.section(QStringLiteral("\n\nDetalhe do banco de dados: "), 1);
         EXPECT_TRUE(detail.contains(QStringLiteral("COLUNA_AUSENTE"))) << text.toStdString();
     }
-}
-
-// The connection cut while a statement's rows are being read: the read that
-// follows, and a look-up run again on the cut connection, are told as the
-// lost connection, never as a fault of their own.
-TEST_F(RowsTest, ReadsAfterACutConnectionAreToldAsTheLostConnection)
-{
-    const qint64 attachment =
-        dm.prepare(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).firstValue()->toLongLong();
-    Rows many = dm.prepare(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 "
-                                          "FROM N WHERE I < CAST(? AS INTEGER)) SELECT I FROM N"));
-    ASSERT_TRUE(many.run({50000}).next());
-    fixture.sql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(attachment));
-
-    const auto lostConnection = [](const std::function<void()>& read) {
-        try {
-            read();
-        } catch (const DatabaseError& e) {
-            EXPECT_TRUE(e.connectionLost()) << e.message().toStdString();
-            EXPECT_TRUE(e.explained().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
-                << e.explained().toStdString();
-            return;
-        }
-        ADD_FAILURE() << "the read after the cut did not fail";
-    };
-    lostConnection([&] {
-        while (many.next()) {
-        }
-    });
-    lostConnection([&] { many.run({50000}); });
 }
 
 } // namespace

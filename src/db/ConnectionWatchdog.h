@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/DatabaseCredentials.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+namespace kvbzu {
+
+// Keeps a server-mode connection from waiting forever on a server that ended
+// its attachment but left the connection's socket open and unanswered (the
+// server's own fault, seen when an administrator deletes the attachment
+// while the client is between two calls). The client library would wait for
+// the answer without end.
+//
+// Every call the program makes into the engine on the watched connection is
+// marked with a Call. When one call has waited `patience`, the watchdog asks
+// the server, on an attachment of its own, whether the watched attachment is
+// still there; when the server no longer lists it (or cannot be reached at
+// all), nothing will answer the call, and the watchdog closes the client's
+// side of the connection through the engine's abort: the waiting call ends
+// with the client library's network error, which is told as the lost
+// connection. While the attachment is listed the call is only slow, and the
+// watchdog asks again after another `patience`.
+class ConnectionWatchdog {
+public:
+    struct Watched {
+        QString connectionName; // the Qt connection whose calls are marked
+        QString location;       // host:path, for the watchdog's own attachment
+        DatabaseCredentials credentials;
+        unsigned attachment = 0; // the engine's handle of the watched attachment
+        qint64 attachmentId = 0; // the server's number of the watched attachment
+    };
+    ConnectionWatchdog(Watched watched, std::chrono::milliseconds patience);
+    // Stops watching; a check under way ends on its own.
+    ~ConnectionWatchdog();
+    ConnectionWatchdog(const ConnectionWatchdog&) = delete;
+    ConnectionWatchdog& operator=(const ConnectionWatchdog&) = delete;
+
+    struct State;
+
+    // Marks a call into the engine on `database`'s connection for as long as
+    // it lives; marks nothing on a connection nobody watches.
+    class Call {
+    public:
+        explicit Call(const QSqlDatabase& database);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        std::shared_ptr<State> state_;
+    };
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+// The server's number of an open attachment (as CURRENT_CONNECTION gives it),
+// read from the engine without a statement; 0 when the engine does not say.
+qint64 attachmentId(unsigned attachment);
+
+} // namespace kvbzu
