@@ -135,16 +135,12 @@ TEST(ExportReadFailureTest, LostConnectionEndsTheRunEmbedded)
     expectLostConnectionsEndTheRun(test::TestDatabase::Mode::Embedded);
 }
 
-// The server sometimes leaves the client of a deleted attachment waiting
-// for ever on its next commit (no answer, no error), which would hang the
-// test suite; the server's cut runs on demand (KVBZU_CONNECTION_CUT_TESTS=1,
-// and scripts/reliability-probe.sh repeats it with a time limit).
+// In server mode a server that leaves the client of a deleted attachment
+// waiting on its next commit is bounded by the connection's watchdog.
 TEST(ExportReadFailureTest, LostConnectionEndsTheRunOnTheServer)
 {
     if (!test::TestDatabase::serverTestsEnabled())
         GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
-    if (qEnvironmentVariable("KVBZU_CONNECTION_CUT_TESTS") != QStringLiteral("1"))
-        GTEST_SKIP() << "set KVBZU_CONNECTION_CUT_TESTS=1 to cut a server connection";
     expectLostConnectionsEndTheRun(test::TestDatabase::Mode::Server);
 }
 

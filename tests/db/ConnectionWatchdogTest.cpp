@@ -1,0 +1,187 @@
+// A server that ends the program's attachment and leaves its connection open
+// without ever answering again: the call waiting on it must end with the lost
+// connection, not wait forever. The server's silence is played by a relay
+// between the program and the server that stops passing the connections it
+// holds when told to freeze.
+
+#include "db/DatabaseError.h"
+#include "db/Tdm.h"
+#include "support/Printers.h"
+#include "support/RecordingMessageService.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using namespace kvbzu;
+
+namespace {
+
+// Relays connections from a loopback port of its own to the database server.
+// freeze() stops relaying the connections open at that moment (their data is
+// left unread, as a silent server leaves it); later connections are relayed.
+// A frozen connection is closed after `frozenAtMost`, so that a test whose
+// program would wait forever ends, late.
+class FreezingRelay {
+public:
+    explicit FreezingRelay(std::chrono::seconds frozenAtMost) : frozenAtMost_(frozenAtMost)
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { relay(); });
+    }
+    ~FreezingRelay()
+    {
+        stop_ = true;
+        thread_.join();
+        for (const Pair& pair : pairs_) {
+            ::close(pair.client);
+            ::close(pair.server);
+        }
+        ::close(listener_);
+    }
+
+    int port() const { return port_; }
+    void freeze()
+    {
+        const std::lock_guard lock(mutex_);
+        for (Pair& pair : pairs_)
+            pair.frozenSince = std::chrono::steady_clock::now();
+    }
+
+private:
+    struct Pair {
+        int client;
+        int server;
+        std::optional<std::chrono::steady_clock::time_point> frozenSince;
+    };
+
+    static int connectToServer()
+    {
+        const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(3050);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        return server;
+    }
+
+    // Passes what one side sent to the other; false when the side closed.
+    static bool pass(int from, int to)
+    {
+        char buffer[16384];
+        const ssize_t received = ::recv(from, buffer, sizeof buffer, 0);
+        if (received <= 0)
+            return false;
+        for (ssize_t sent = 0; sent < received;) {
+            const ssize_t n = ::send(to, buffer + sent, size_t(received - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += n;
+        }
+        return true;
+    }
+
+    void relay()
+    {
+        while (!stop_) {
+            std::vector<pollfd> watched{{listener_, POLLIN, 0}};
+            {
+                const std::lock_guard lock(mutex_);
+                for (Pair& pair : pairs_) {
+                    if (pair.frozenSince && std::chrono::steady_clock::now() - *pair.frozenSince > frozenAtMost_)
+                        ::shutdown(pair.client, SHUT_RDWR);
+                    if (!pair.frozenSince) {
+                        watched.push_back({pair.client, POLLIN, 0});
+                        watched.push_back({pair.server, POLLIN, 0});
+                    }
+                }
+            }
+            if (::poll(watched.data(), watched.size(), 100) <= 0)
+                continue;
+            const std::lock_guard lock(mutex_);
+            if (watched[0].revents & POLLIN)
+                pairs_.push_back({::accept(listener_, nullptr, nullptr), connectToServer(), std::nullopt});
+            for (std::size_t i = 1; i < watched.size(); ++i) {
+                if (!(watched[i].revents & (POLLIN | POLLHUP)))
+                    continue;
+                for (Pair& pair : pairs_) {
+                    if (pair.frozenSince)
+                        continue;
+                    const bool fromClient = watched[i].fd == pair.client;
+                    if (!fromClient && watched[i].fd != pair.server)
+                        continue;
+                    if (!pass(watched[i].fd, fromClient ? pair.server : pair.client)) {
+                        ::shutdown(pair.client, SHUT_RDWR);
+                        ::shutdown(pair.server, SHUT_RDWR);
+                    }
+                }
+            }
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::chrono::seconds frozenAtMost_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<Pair> pairs_;
+    std::thread thread_;
+};
+
+TEST(ConnectionWatchdogTest, ACallTheServerLeftUnansweredEndsAsTheLostConnection)
+{
+    if (!test::TestDatabase::serverTestsEnabled())
+        GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
+    test::TestDatabase fixture(QStringLiteral("2012"), test::TestDatabase::Mode::Server);
+    FreezingRelay relay(std::chrono::seconds(40));
+    IniFile ini = fixture.installation().voraIni();
+    ini.writeString(QStringLiteral("VORA"), QStringLiteral("Servidor"), QStringLiteral("127.0.0.1/%1").arg(relay.port()));
+    ini.writeString(QStringLiteral("KVBZU"), QStringLiteral("ESPERA_CONEXAO"), QStringLiteral("2"));
+
+    test::RecordingMessageService messages;
+    Tdm dm(fixture.installation(), messages, [] {});
+    const qint64 attachment =
+        dm.prepare(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).firstValue()->toLongLong();
+    Rows rows = dm.read(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 "
+                                       "FROM N WHERE I < 200000) SELECT I FROM N"));
+    ASSERT_TRUE(rows.next());
+    relay.freeze();
+    fixture.sql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(attachment));
+
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        while (rows.next()) {
+        }
+        ADD_FAILURE() << "the rows were read to their end on a frozen connection";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.message().toStdString();
+    }
+    // Two seconds of patience, then one check on an attachment of the
+    // watchdog's own; the relay would have let go after forty.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+} // namespace
