@@ -17,6 +17,7 @@ ExportFileWriter::ExportFileWriter(const QString& finalPath) : finalPath_(finalP
     if (!file_.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
     buffer_.reserve(kBufferSize + 1024);
+    hashing_.setMaxThreadCount(1);
 }
 
 void ExportFileWriter::writeRecord(const QString& record, bool lineBreak)
@@ -66,13 +67,15 @@ void ExportFileWriter::flush()
 {
     // A failed write is remembered by the file and reported by commit().
     file_.write(buffer_);
-    hash_.addData(buffer_);
-    buffer_.resize(0);
+    hashing_.start([this, block = std::move(buffer_)] { hash_.addData(block); });
+    buffer_ = QByteArray();
+    buffer_.reserve(kBufferSize + 1024);
 }
 
 void ExportFileWriter::commit()
 {
     flush();
+    hashing_.waitForDone();
     if (!file_.commit())
         throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
 }

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QSaveFile>
 #include <QString>
+#include <QThreadPool>
 
 namespace kvbzu {
 
@@ -45,6 +46,9 @@ private:
     qint64 lineFeeds_ = 0;
     bool endsInsideLine_ = false;
     QCryptographicHash hash_{QCryptographicHash::Sha256};
+    // Hashes the written blocks in order on a thread of its own, while the
+    // next records are made (declared after hash_: finishes before it goes).
+    QThreadPool hashing_;
 };
 
 } // namespace kvbzu
