@@ -9,6 +9,7 @@
 #include "export/RunPrerequisites.h"
 #include "support/Printers.h"
 #include "support/RecordingMessageService.h"
+#include "support/SlowStatement.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
@@ -290,6 +291,8 @@ TEST(MainWindowTest, TerminationSignalDuringAnExportCancelsItAndEnds)
     takeTerminationSignals();
     test::TestDatabase fixture{QStringLiteral("2011")};
     test::addMarchRunPrerequisites(fixture, QStringLiteral("111.111.111-11"), QStringLiteral("2011-03-03"));
+    // The run stays in the first revenue file until the signal stops it.
+    test::makeRevenueLevelsSlow(fixture);
     const QString out = fixture.folder() + QStringLiteral("saida/");
     QDir().mkpath(out);
     test::RecordingMessageService messages;

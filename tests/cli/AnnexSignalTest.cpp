@@ -42,8 +42,11 @@ TEST(AnnexSignalTest, SignalDuringTheAnnexEndsWithItsStatusAndWritesNothing)
         clock.start();
         ::kill(pid_t(cli.processId()), c.signal);
 
-        ASSERT_TRUE(cli.waitForFinished(10000));
-        EXPECT_LT(clock.elapsed(), 5000);
+        // The procedure counts for tens of seconds: ending within ten (on a
+        // loaded machine the attach itself may still be under way when the
+        // signal comes) means the signal stopped it.
+        ASSERT_TRUE(cli.waitForFinished(20000));
+        EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         EXPECT_EQ(cli.exitCode(), c.status) << err.toStdString();

@@ -32,4 +32,18 @@ inline void makeRemainsToPaySlow(TestDatabase& db)
            + kSlowLoop + QStringLiteral("IF (I < 0) THEN SUSPEND; END"));
 }
 
+// The revenue levels procedure the monthly revenue files read, made as slow,
+// with its columns and no row: an export stays in the first file that reads
+// it until it is stopped.
+inline void makeRevenueLevelsSlow(TestDatabase& db)
+{
+    db.sql(QStringLiteral("ALTER PROCEDURE RECEITA_NIVEL (DTINI DATE, DTFIM DATE) RETURNS (FICHA INTEGER, "
+                          "N1 VARCHAR(13), N2 VARCHAR(13), N3 VARCHAR(13), N4 VARCHAR(13), N5 VARCHAR(13), "
+                          "N6 VARCHAR(13), N7 VARCHAR(13), NOME1 VARCHAR(60), NOME2 VARCHAR(60), NOME3 VARCHAR(60), "
+                          "NOME4 VARCHAR(60), NOME5 VARCHAR(60), NOME6 VARCHAR(60), NOME7 VARCHAR(60), "
+                          "ORCADA_INICIAL NUMERIC(15,2), ORCADA_ATUAL NUMERIC(15,2), MES NUMERIC(15,2), "
+                          "ATUAL NUMERIC(15,2), DIF_MAIS NUMERIC(15,2), DIF_MENOS NUMERIC(15,2)) AS ")
+           + kSlowLoop + QStringLiteral("IF (I < 0) THEN SUSPEND; END"));
+}
+
 } // namespace kvbzu::test
