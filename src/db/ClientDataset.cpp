@@ -1,5 +1,6 @@
 #include "db/ClientDataset.h"
 
+#include "db/ConnectionWatchdog.h"
 #include "db/FieldValue.h"
 #include "db/Rows.h"
 #include "db/UpdateStatements.h"
@@ -438,6 +439,8 @@ bool ClientDataset::applyRow(QSqlDatabase& database, const UpdateTarget& target,
         statement = deleteStatement(target.table, target.keyFields, keyValues(row, target.keyFields));
     }
 
+    // Watched until the statement has ended (its destruction included).
+    const ConnectionWatchdog::Call call(database);
     QSqlQuery query(database);
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query.prepare(statement.sql)) {

@@ -1,9 +1,12 @@
 #include "db/ConnectionWatchdog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <ibase.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -71,10 +74,14 @@ bool attachmentListed(const ConnectionWatchdog::Watched& watched)
 
 // Closes the client's side of the watched connection: the call waiting on
 // it ends with the client library's network error.
-void closeClientSide(unsigned attachment)
+void closeClientSide(const ConnectionWatchdog::Watched& watched)
 {
+    if (watched.socket >= 0) {
+        ::shutdown(watched.socket, SHUT_RDWR);
+        return;
+    }
     ISC_STATUS_ARRAY status;
-    isc_db_handle handle = attachment;
+    isc_db_handle handle = watched.attachment;
     fb_cancel_operation(status, &handle, fb_cancel_abort);
 }
 
@@ -94,7 +101,7 @@ void watch(const std::shared_ptr<ConnectionWatchdog::State>& state)
         const bool listed = attachmentListed(state->watched);
         lock.lock();
         if (!listed && state->calls > 0 && !state->stopped) {
-            closeClientSide(state->watched.attachment);
+            closeClientSide(state->watched);
             state->stopped = true;
         }
         state->waitingSince = Clock::now();
@@ -152,6 +159,30 @@ ConnectionWatchdog::Call::~Call()
         return;
     const std::lock_guard lock(state_->mutex);
     --state_->calls;
+}
+
+QList<int> openSockets()
+{
+    QList<int> sockets;
+    const QString descriptors = QStringLiteral("/proc/self/fd");
+    for (const QString& name : QDir(descriptors).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors + u'/' + name).symLinkTarget().contains(QStringLiteral("socket:[")))
+            sockets << name.toInt();
+    }
+    return sockets;
+}
+
+int newSocket(const QList<int>& before, const QList<int>& now)
+{
+    int found = -1;
+    for (const int socket : now) {
+        if (before.contains(socket))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = socket;
+    }
+    return found;
 }
 
 qint64 attachmentId(unsigned attachment)

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseCredentials.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,9 +22,11 @@ namespace kvbzu {
 // the server, on an attachment of its own, whether the watched attachment is
 // still there; when the server no longer lists it (or cannot be reached at
 // all), nothing will answer the call, and the watchdog closes the client's
-// side of the connection through the engine's abort: the waiting call ends
+// side of the connection: the waiting call ends
 // with the client library's network error, which is told as the lost
-// connection. While the attachment is listed the call is only slow, and the
+// connection. The socket is shut down when it is known (the client library
+// then meets the closed connection on the waiting call's own thread);
+// otherwise the engine's abort of the attachment closes it. While the attachment is listed the call is only slow, and the
 // watchdog asks again after another `patience`.
 class ConnectionWatchdog {
 public:
@@ -33,6 +36,7 @@ public:
         DatabaseCredentials credentials;
         unsigned attachment = 0; // the engine's handle of the watched attachment
         qint64 attachmentId = 0; // the server's number of the watched attachment
+        int socket = -1;         // the client's socket of the attachment, when known
     };
     ConnectionWatchdog(Watched watched, std::chrono::milliseconds patience);
     // Stops watching; a check under way ends on its own.
@@ -58,6 +62,13 @@ public:
 private:
     std::shared_ptr<State> state_;
 };
+
+// The sockets the process has open now (none where the system does not list
+// them).
+QList<int> openSockets();
+// The one socket in `now` that is not in `before`; -1 when there is none or
+// more than one.
+int newSocket(const QList<int>& before, const QList<int>& now);
 
 // The server's number of an open attachment (as CURRENT_CONNECTION gives it),
 // read from the engine without a statement; 0 when the engine does not say.

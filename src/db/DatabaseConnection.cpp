@@ -68,10 +68,10 @@ int attachTimeoutSeconds(const Installation& installation)
 
 std::atomic<bool> attachWasAbandoned{false};
 
-// Raises the error of a transaction that could not start or end: the lost
+// Raises the error of an attach or a transaction that failed: the lost
 // connection when the engine's text says the connection is gone, the
 // engine's text otherwise.
-[[noreturn]] void throwTransactionError(const QSqlDatabase& db)
+[[noreturn]] void throwConnectionError(const QSqlDatabase& db)
 {
     const QString text = db.lastError().text().trimmed();
     if (const DatabaseError byText(text); byText.connectionLost())
@@ -152,9 +152,13 @@ QSqlDatabase DatabaseConnection::database()
     const QString location = installation_.RetornaCaminho(QStringLiteral("B")) + fileName;
     const TrialOutcome trial = tryAttach(location);
     if (trial.kind != TrialOutcome::Opened) {
+        // An attachment ended while it was being made is a lost connection.
+        const bool endedWhileAttaching =
+            trial.error.contains(QStringLiteral("connection shutdown"), Qt::CaseInsensitive); // engine's own text
         const QString reason = trial.kind == TrialOutcome::NoAnswer
             ? describeUnansweredAttach(installation_, location, attachTimeoutSeconds(installation_))
-            : describeUnopenableDatabase(installation_, location, trial.error);
+            : endedWhileAttaching ? DatabaseError(trial.error, DatabaseError::Cause::ConnectionLost).explained()
+                                  : describeUnopenableDatabase(installation_, location, trial.error);
         messages_.show({QStringLiteral("Erro na Base de Dados"), MessageIcon::Error,
                         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n\n")
                             + reason});
@@ -166,14 +170,15 @@ QSqlDatabase DatabaseConnection::database()
     db.setDatabaseName(location);
     db.setUserName(credentials_.user);
     db.setPassword(credentials_.password);
+    const QList<int> socketsBefore = openSockets();
     if (!db.open())
-        throw Error(db.lastError().text());
+        throwConnectionError(db);
     attachment_ = attachmentHandle(db);
     inTransaction_ = false;
     if (installation_.voraSettings().serverMode() && attachment_ != 0)
         watchdog_ = std::make_unique<ConnectionWatchdog>(
             ConnectionWatchdog::Watched{connectionName_, location, credentials_, attachment_.load(),
-                                        attachmentId(attachment_.load())},
+                                        attachmentId(attachment_.load()), newSocket(socketsBefore, openSockets())},
             std::chrono::seconds(attachTimeoutSeconds(installation_)));
     // A cancel that came while the attach ran finds the handle now.
     if (cancelled_)
@@ -273,7 +278,7 @@ void DatabaseConnection::beginTransaction()
     QSqlDatabase db = database();
     const ConnectionWatchdog::Call call(db);
     if (!db.transaction())
-        throwTransactionError(db);
+        throwConnectionError(db);
     inTransaction_ = true;
 }
 
@@ -283,7 +288,7 @@ void DatabaseConnection::commit()
     inTransaction_ = false;
     const ConnectionWatchdog::Call call(db);
     if (!db.commit())
-        throwTransactionError(db);
+        throwConnectionError(db);
 }
 
 void DatabaseConnection::rollback()

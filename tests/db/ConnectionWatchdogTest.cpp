@@ -18,20 +18,20 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <csignal>
 #include <chrono>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 using namespace kvbzu;
 
 namespace {
 
-// Relays connections from a loopback port of its own to the database server.
+// Relays connections from a loopback port of its own to the database server,
+// in a process of its own (the program's sockets stay its own).
 // freeze() stops relaying the connections open at that moment (their data is
 // left unread, as a silent server leaves it); later connections are relayed.
 // A frozen connection is closed after `frozenAtMost`, so that a test whose
@@ -49,26 +49,29 @@ public:
         socklen_t length = sizeof address;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { relay(); });
+        int freezeOrder[2];
+        if (::pipe(freezeOrder) != 0)
+            return;
+        relay_ = ::fork();
+        if (relay_ == 0) {
+            ::close(freezeOrder[1]);
+            freezeOrder_ = freezeOrder[0];
+            relay();
+            ::_exit(0);
+        }
+        ::close(freezeOrder[0]);
+        ::close(listener_);
+        freezeOrder_ = freezeOrder[1];
     }
     ~FreezingRelay()
     {
-        stop_ = true;
-        thread_.join();
-        for (const Pair& pair : pairs_) {
-            ::close(pair.client);
-            ::close(pair.server);
-        }
-        ::close(listener_);
+        ::kill(relay_, SIGKILL);
+        ::waitpid(relay_, nullptr, 0);
+        ::close(freezeOrder_);
     }
 
     int port() const { return port_; }
-    void freeze()
-    {
-        const std::lock_guard lock(mutex_);
-        for (Pair& pair : pairs_)
-            pair.frozenSince = std::chrono::steady_clock::now();
-    }
+    void freeze() { (void)::write(freezeOrder_, "f", 1); }
 
 private:
     struct Pair {
@@ -106,25 +109,28 @@ private:
 
     void relay()
     {
-        while (!stop_) {
-            std::vector<pollfd> watched{{listener_, POLLIN, 0}};
-            {
-                const std::lock_guard lock(mutex_);
-                for (Pair& pair : pairs_) {
-                    if (pair.frozenSince && std::chrono::steady_clock::now() - *pair.frozenSince > frozenAtMost_)
-                        ::shutdown(pair.client, SHUT_RDWR);
-                    if (!pair.frozenSince) {
-                        watched.push_back({pair.client, POLLIN, 0});
-                        watched.push_back({pair.server, POLLIN, 0});
-                    }
+        for (;;) {
+            std::vector<pollfd> watched{{listener_, POLLIN, 0}, {freezeOrder_, POLLIN, 0}};
+            for (Pair& pair : pairs_) {
+                if (pair.frozenSince && std::chrono::steady_clock::now() - *pair.frozenSince > frozenAtMost_)
+                    ::shutdown(pair.client, SHUT_RDWR);
+                if (!pair.frozenSince) {
+                    watched.push_back({pair.client, POLLIN, 0});
+                    watched.push_back({pair.server, POLLIN, 0});
                 }
             }
             if (::poll(watched.data(), watched.size(), 100) <= 0)
                 continue;
-            const std::lock_guard lock(mutex_);
             if (watched[0].revents & POLLIN)
                 pairs_.push_back({::accept(listener_, nullptr, nullptr), connectToServer(), std::nullopt});
-            for (std::size_t i = 1; i < watched.size(); ++i) {
+            if (watched[1].revents & POLLIN) {
+                char order;
+                if (::read(freezeOrder_, &order, 1) <= 0)
+                    return;
+                for (Pair& pair : pairs_)
+                    pair.frozenSince = std::chrono::steady_clock::now();
+            }
+            for (std::size_t i = 2; i < watched.size(); ++i) {
                 if (!(watched[i].revents & (POLLIN | POLLHUP)))
                     continue;
                 for (Pair& pair : pairs_) {
@@ -145,10 +151,9 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::chrono::seconds frozenAtMost_;
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
+    pid_t relay_ = -1;
+    int freezeOrder_ = -1; // the pipe on which the relay is told to freeze
     std::vector<Pair> pairs_;
-    std::thread thread_;
 };
 
 TEST(ConnectionWatchdogTest, ACallTheServerLeftUnansweredEndsAsTheLostConnection)
@@ -182,6 +187,14 @@ TEST(ConnectionWatchdogTest, ACallTheServerLeftUnansweredEndsAsTheLostConnection
     // Two seconds of patience, then one check on an attachment of the
     // watchdog's own; the relay would have let go after forty.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // The connection closed on the client's side refuses what comes next as
+    // the lost connection too, and ends with the program.
+    try {
+        dm.read(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        ADD_FAILURE() << "a statement ran on the closed connection";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.message().toStdString();
+    }
 }
 
 } // namespace
