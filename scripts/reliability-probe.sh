@@ -17,8 +17,9 @@
 #      is the reference's;
 #   5. the command line's bad-input table: each case refused with its own
 #      message, nothing written, nothing saved.
-# Every program run has a time limit (120 s): a run that reaches it counts as
-# hung. Prints the counts; exits 1 when anything was lost, wrong or hung.
+# Every program run has a time limit (120 s, and kill -9 ten seconds later
+# when it does not end on SIGTERM): a run that reaches it counts as hung.
+# Prints the counts; exits 1 when anything was lost, wrong or hung.
 #
 #   bash scripts/reliability-probe.sh [KILLS] [CUTS] [SCALE]
 #
@@ -46,6 +47,8 @@ fi
 
 failures=0
 limit=120
+# True for the exit status of a run ended by its time limit.
+hung() { [ "$1" = 124 ] || [ "$1" = 137 ]; }
 export_args() { # install out
     echo export --install "$1" --month 12 --entity 1 --initial --chart --on-multiple-cheques continue --out "$2/"
 }
@@ -81,10 +84,10 @@ compare_with_reference() { # folder reference
     echo "$complete $partial $stray"
 }
 
-# Runs the export to the end; prints its exit status (124 when it hung).
+# Runs the export to the end; prints its exit status (see hung()).
 full_run() { # install out
     rm -rf "$2"; mkdir -p "$2"
-    timeout "$limit" "$cli" $(export_args "$1" "$2") >"$2.log" 2>&1
+    timeout -k 10 "$limit" "$cli" $(export_args "$1" "$2") >"$2.log" 2>&1
     echo $?
 }
 
@@ -114,7 +117,7 @@ for _ in $(seq 1 "$kills"); do
     killed_stray=$((killed_stray + stray))
     status=$(full_run "$install" "$out")
     read -r complete partial stray <<<"$(compare_with_reference "$out" "$reference")"
-    if [ "$status" = 124 ]; then
+    if hung "$status"; then
         next_hung=$((next_hung + 1))
     elif [ "$status" = "$reference_status" ] && [ "$complete" = "$reference_files" ] && [ "$partial$stray" = 00 ]; then
         next_right=$((next_right + 1))
@@ -136,7 +139,7 @@ history=$(history_folder "$package_install")
 out=$work/package
 rm -rf "$out"; mkdir -p "$out"
 start=$(date +%s%N)
-timeout "$limit" "$cli" $(export_args "$package_install" "$out") --package >"$out.log" 2>&1
+timeout -k 10 "$limit" "$cli" $(export_args "$package_install" "$out") --package >"$out.log" 2>&1
 package_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 pk_left=0; pk_stale=0; pk_partial=0; pk_next_right=0; pk_next_wrong=0; pk_hung=0
 for _ in $(seq 1 "$kills"); do
@@ -149,18 +152,18 @@ for _ in $(seq 1 "$kills"); do
     pk_left=$((pk_left + $(temporaries "$out") + $(temporaries "$history")))
     for zip in "$out"/*Pacote.zip; do
         [ -f "$zip" ] || continue
-        timeout "$limit" "$cli" package --verify "$zip" >/dev/null 2>&1 || pk_partial=$((pk_partial + 1))
+        timeout -k 10 "$limit" "$cli" package --verify "$zip" >/dev/null 2>&1 || pk_partial=$((pk_partial + 1))
     done
-    runs_before=$(timeout "$limit" "$cli" history --install "$package_install" 2>/dev/null | wc -l)
-    timeout "$limit" "$cli" $(export_args "$package_install" "$out") --package >"$out.log" 2>&1
+    runs_before=$(timeout -k 10 "$limit" "$cli" history --install "$package_install" 2>/dev/null | wc -l)
+    timeout -k 10 "$limit" "$cli" $(export_args "$package_install" "$out") --package >"$out.log" 2>&1
     status=$?
-    runs_after=$(timeout "$limit" "$cli" history --install "$package_install" 2>/dev/null | wc -l)
+    runs_after=$(timeout -k 10 "$limit" "$cli" history --install "$package_install" 2>/dev/null | wc -l)
     pk_stale=$((pk_stale + $(temporaries "$out") + $(temporaries "$history")))
     zip=$(ls "$out"/*Pacote.zip 2>/dev/null | head -1)
-    if [ "$status" = 124 ]; then
+    if hung "$status"; then
         pk_hung=$((pk_hung + 1))
     elif [ "$status" = "$reference_status" ] && [ -n "$zip" ] && [ "$runs_after" = $((runs_before + 1)) ] &&
-         timeout "$limit" "$cli" package --verify "$zip" >/dev/null 2>&1; then
+         timeout -k 10 "$limit" "$cli" package --verify "$zip" >/dev/null 2>&1; then
         pk_next_right=$((pk_next_right + 1))
     else
         pk_next_wrong=$((pk_next_wrong + 1)); echo "  geração seguinte errada (status $status):"; tail -2 "$out.log"
@@ -193,22 +196,26 @@ if [ "$cuts" -gt 0 ] && [ "$(id -u)" = 0 ] && (exec 3<>/dev/tcp/127.0.0.1/3050) 
             timeout 30 isql-fb -q "127.0.0.1:$database" >/dev/null 2>&1
     }
     cut_reported=0; cut_after_end=0; cut_wrong=0; cut_partial=0; cut_nothing=0; cut_hung=0
+    longest_ms=0 # the longest time from a cut to the end of its run
     out=$work/cut
     for _ in $(seq 1 "$cuts"); do
         rm -rf "$out"; mkdir -p "$out"
-        timeout "$limit" "$cli" $(export_args "$server" "$out") >"$out.log" 2>&1 &
+        timeout -k 10 "$limit" "$cli" $(export_args "$server" "$out") >"$out.log" 2>&1 &
         pid=$!
         sleep "$(random_delay "$duration_ms")"
         cut_attachment
+        cut_at=$(date +%s%N)
         wait "$pid"
         status=$?
+        cut_end_ms=$(( ($(date +%s%N) - cut_at) / 1000000 ))
+        [ "$cut_end_ms" -gt "$longest_ms" ] && longest_ms=$cut_end_ms
         read -r complete partial stray <<<"$(compare_with_reference "$out" "$reference")"
         cut_partial=$((cut_partial + partial + stray))
         # A file the reference has records in must never be listed as nothing found.
         while read -r code name _; do
             [ "$code" = 3 ] && [ -s "$reference/$name" ] && cut_nothing=$((cut_nothing + 1))
         done < <(grep -E '^[0-4] ' "$out.log")
-        if [ "$status" = 124 ]; then
+        if hung "$status"; then
             cut_hung=$((cut_hung + 1))
         elif [ "$status" = 2 ] && grep -q "A conexão com o banco de dados foi perdida" "$out.log"; then
             cut_reported=$((cut_reported + 1))
@@ -220,28 +227,33 @@ if [ "$cuts" -gt 0 ] && [ "$(id -u)" = 0 ] && (exec 3<>/dev/tcp/127.0.0.1/3050) 
         fi
     done
     echo "Cortes de conexão: $cuts cortes; explicados $cut_reported, depois do fim $cut_after_end, errados $cut_wrong," \
-         "travados $cut_hung; arquivos parciais ou estranhos $cut_partial; lidos como \"nada encontrado\" $cut_nothing"
+         "travados $cut_hung; arquivos parciais ou estranhos $cut_partial; lidos como \"nada encontrado\" $cut_nothing;" \
+         "maior espera depois do corte ${longest_ms} ms"
     [ $((cut_wrong + cut_partial + cut_nothing + cut_hung)) = 0 ] || failures=$((failures + 1))
 
     # 4. connection cuts during Annex I.
     annex_reference=$work/annex-reference.json
     rm -f "$annex_reference"
     start=$(date +%s%N)
-    timeout "$limit" "$cli" $(annex_args "$server" "$annex_reference") >"$work/annex.log" 2>&1
+    timeout -k 10 "$limit" "$cli" $(annex_args "$server" "$annex_reference") >"$work/annex.log" 2>&1
     annex_status=$?
     annex_ms=$(( ($(date +%s%N) - start) / 1000000 ))
     echo "Anexo I no servidor: referência com status $annex_status em ${annex_ms} ms"
     ax_reported=0; ax_after_end=0; ax_wrong=0; ax_hung=0
+    longest_ms=0
     json=$work/annex-cut.json
     for _ in $(seq 1 "$cuts"); do
         rm -f "$json"
-        timeout "$limit" "$cli" $(annex_args "$server" "$json") >"$work/annex.log" 2>&1 &
+        timeout -k 10 "$limit" "$cli" $(annex_args "$server" "$json") >"$work/annex.log" 2>&1 &
         pid=$!
         sleep "$(random_delay "$annex_ms")"
         cut_attachment
+        cut_at=$(date +%s%N)
         wait "$pid"
         status=$?
-        if [ "$status" = 124 ]; then
+        cut_end_ms=$(( ($(date +%s%N) - cut_at) / 1000000 ))
+        [ "$cut_end_ms" -gt "$longest_ms" ] && longest_ms=$cut_end_ms
+        if hung "$status"; then
             ax_hung=$((ax_hung + 1))
         elif [ "$status" = 2 ] && [ ! -e "$json" ] && grep -q "A conexão com o banco de dados foi perdida" "$work/annex.log"; then
             ax_reported=$((ax_reported + 1))
@@ -253,7 +265,7 @@ if [ "$cuts" -gt 0 ] && [ "$(id -u)" = 0 ] && (exec 3<>/dev/tcp/127.0.0.1/3050) 
         fi
     done
     echo "Cortes de conexão no Anexo I: $cuts cortes; explicados $ax_reported, depois do fim $ax_after_end," \
-         "errados $ax_wrong, travados $ax_hung"
+         "errados $ax_wrong, travados $ax_hung; maior espera depois do corte ${longest_ms} ms"
     [ $((ax_wrong + ax_hung)) = 0 ] || failures=$((failures + 1))
 else
     echo "Cortes de conexão: não executados (precisa do servidor em 127.0.0.1:3050 e de root)"
@@ -285,7 +297,7 @@ refused=0; wrong=0
 for c in "${cases[@]}"; do
     arguments=${c%|*}; expected=${c##*|}
     # shellcheck disable=SC2086
-    timeout "$limit" "$cli" export --install "$install" --out "$bad/" $arguments >"$bad.out" 2>"$bad.err"
+    timeout -k 10 "$limit" "$cli" export --install "$install" --out "$bad/" $arguments >"$bad.out" 2>"$bad.err"
     status=$?
     first=$(head -1 "$bad.err")
     [ -n "$first" ] || first=$(grep -m1 -v '^$' "$bad.out")
