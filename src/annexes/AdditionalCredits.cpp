@@ -123,9 +123,13 @@ void fillSupplemented(AnnexData& data, const AnnexContext& context)
 {
     const AnnexSelection& selection = context.selection;
     QVariantList values{selection.DtIni, selection.DtFim, selection.DtIni, selection.DtFim};
+    // The percentage is taken with four places on the sum before dividing:
+    // two money columns divided keep only four places of the ratio, which
+    // would cut the percentage at two places before its round to three.
     QString sql = QStringLiteral(
-        "SELECT SUM(DESALD.VALOR), CAST(COALESCE(SUM(DESALD.VALOR) / NULLIF((SELECT SUM(D2.DOTAC) FROM DESDIS D2), 0) "
-        "* 100, 0) AS NUMERIC(12, 3)) FROM DESALD INNER JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA "
+        "SELECT SUM(DESALD.VALOR), CAST(COALESCE(CAST(SUM(DESALD.VALOR) AS NUMERIC(18, 4)) * 100 "
+        "/ NULLIF((SELECT SUM(D2.DOTAC) FROM DESDIS D2), 0), 0) AS NUMERIC(12, 3)) "
+        "FROM DESALD INNER JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA "
         "WHERE DESALD.DTLAN BETWEEN ? AND ? AND DESALD.IE IN (1, 2, 3, 4, 5) AND ");
     sql += supplementary();
     sql += QStringLiteral(" AND DESALD.DECRETO IN (SELECT CADDECRETO.DECRETO FROM CADDECRETO "

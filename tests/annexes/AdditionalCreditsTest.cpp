@@ -112,6 +112,15 @@ TEST_F(AdditionalCreditsTest, OneEntity)
               QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: 120  ( 3% )"));
 }
 
+TEST_F(AdditionalCreditsTest, SupplementedPercentageKeepsThreePlaces)
+{
+    // 160 of an appropriation of 7000 is 2.2857%: the ratio keeps its third
+    // place, rounded, instead of being cut at two places by the division.
+    db.sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC, CREDITO, ESPECIAL) VALUES (7, 1, 'N', 3000, 'OR', 'N')"));
+    EXPECT_EQ(compute().headerText(QStringLiteral("ppSuplementado")),
+              QStringLiteral("TOTAL SUPLEMENTADO SOBRE A LEI ORÇAMENTÁRIA: 160  ( 2,286% )"));
+}
+
 TEST_F(AdditionalCreditsTest, OwnHeaderWithTheLogoAndTheEntity)
 {
     QImage picture(8, 8, QImage::Format_RGB32);
