@@ -12,7 +12,8 @@ namespace {
 constexpr qsizetype kBufferSize = 64 * 1024;
 } // namespace
 
-ExportFileWriter::ExportFileWriter(const QString& finalPath) : finalPath_(finalPath), file_(finalPath)
+ExportFileWriter::ExportFileWriter(const QString& finalPath, bool deflatedCopy)
+    : finalPath_(finalPath), file_(finalPath), deflater_(deflatedCopy ? std::make_unique<Deflater>() : nullptr)
 {
     if (!file_.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(finalPath_, file_.errorString()));
@@ -67,7 +68,16 @@ void ExportFileWriter::flush()
 {
     // A failed write is remembered by the file and reported by commit().
     file_.write(buffer_);
-    hashing_.start([this, block = std::move(buffer_)] { hash_.addData(block); });
+    hashing_.start([this, block = std::move(buffer_)] {
+        hash_.addData(block);
+        if (deflater_) {
+            try {
+                deflater_->add(block);
+            } catch (const Error&) {
+                deflater_.reset(); // no copy; the file itself is unaffected
+            }
+        }
+    });
     buffer_ = QByteArray();
     buffer_.reserve(kBufferSize + 1024);
 }
@@ -75,6 +85,15 @@ void ExportFileWriter::flush()
 void ExportFileWriter::commit()
 {
     flush();
+    hashing_.start([this] {
+        if (!deflater_)
+            return;
+        try {
+            deflatedCopy_ = deflater_->finish();
+        } catch (const Error&) {
+        }
+        deflater_.reset();
+    });
     hashing_.waitForDone();
     if (!file_.commit())
         throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(finalPath_, file_.errorString()));

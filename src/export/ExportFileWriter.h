@@ -1,10 +1,16 @@
 #pragma once
 
+#include "util/ZipArchive.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QSaveFile>
 #include <QString>
 #include <QThreadPool>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace kvbzu {
 
@@ -17,8 +23,10 @@ namespace kvbzu {
 // characters inside a record as spaces: each record is one line.
 class ExportFileWriter {
 public:
-    // Raises kvbzu::Error when the temporary file cannot be created.
-    explicit ExportFileWriter(const QString& finalPath);
+    // Raises kvbzu::Error when the temporary file cannot be created. With
+    // `deflatedCopy`, the writer also deflates the file's bytes as it writes
+    // them, for the run history's copy (takeDeflatedCopy).
+    explicit ExportFileWriter(const QString& finalPath, bool deflatedCopy = false);
 
     void writeRecord(const QString& record, bool lineBreak = true);
 
@@ -33,6 +41,9 @@ public:
     // SHA-256 of the bytes written, lower-case hex, once committed: what the
     // run wrote, whatever happens to the file afterwards.
     QString sha256() const { return QString::fromLatin1(hash_.resultView().toByteArray().toHex()); }
+    // The file's bytes deflated, once committed; nothing when no copy was
+    // asked for or it could not be made.
+    std::optional<DeflatedContent> takeDeflatedCopy() { return std::exchange(deflatedCopy_, std::nullopt); }
 
 private:
     // Hands the gathered records to the file and the hash.
@@ -46,8 +57,11 @@ private:
     qint64 lineFeeds_ = 0;
     bool endsInsideLine_ = false;
     QCryptographicHash hash_{QCryptographicHash::Sha256};
-    // Hashes the written blocks in order on a thread of its own, while the
-    // next records are made (declared after hash_: finishes before it goes).
+    std::unique_ptr<Deflater> deflater_; // while a copy is being deflated
+    std::optional<DeflatedContent> deflatedCopy_;
+    // Hashes (and deflates) the written blocks in order on a thread of its
+    // own, while the next records are made (declared last: finishes before
+    // what it works on goes).
     QThreadPool hashing_;
 };
 

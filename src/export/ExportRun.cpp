@@ -434,7 +434,7 @@ void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuild
         throw Error(QStringLiteral("Não foi possível substituir o arquivo \"%1\": ele está em uso por outro "
                                    "programa ou sem permissão de gravação. Feche-o e gere os arquivos novamente.")
                         .arg(fullPath));
-    ExportFileWriter writer(fullPath);
+    ExportFileWriter writer(fullPath, true);
     ExportFileContext context(file, settings_, period_, dm_, writer, log_, observer_);
     try {
         builder()->build(context);
@@ -445,14 +445,14 @@ void ExportRun::putFileInPlace(const ExportFileInfo& file, const ExportFileBuild
         try {
             writer.commit();
             placed_.append(writtenFile(file.number, fullPath, writer));
-            historyCopy_.add(placed_.last(), fullPath);
+            historyCopy_.add(placed_.last().name, writer.takeDeflatedCopy());
         } catch (const Error&) {
         }
         throw;
     }
     writer.commit();
     placed_.append(writtenFile(file.number, fullPath, writer));
-    historyCopy_.add(placed_.last(), fullPath);
+    historyCopy_.add(placed_.last().name, writer.takeDeflatedCopy());
     observer_.fileFinished(writer.recordCount());
 
     if (file.number <= 30 && context.rowFound())

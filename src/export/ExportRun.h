@@ -120,7 +120,7 @@ private:
     // Files put in place by the current run, in the order written, as the
     // run wrote them.
     QList<RunFile> placed_;
-    // The history's copy of the placed files, made as they are placed.
+    // The history's copy of the placed files, gathered as they are placed.
     RunHistoryCopy historyCopy_;
     QString user_ = workstationUser();
     std::optional<RunRecord> lastRun_;

@@ -27,7 +27,7 @@ void RunHistory::append(RunRecord& record, const QStringList& paths, QString* co
     append(record, copy, copyProblem);
 }
 
-void RunHistory::append(RunRecord& record, RunHistoryCopy& copy, QString* copyProblem) const
+void RunHistory::append(RunRecord& record, const RunHistoryCopy& copy, QString* copyProblem) const
 {
     if (!QDir().mkpath(folder_))
         throw Error(QStringLiteral("Não foi possível criar a pasta do histórico %1.").arg(folder_));

@@ -39,9 +39,9 @@ public:
     // leaves filesCopy empty and its reason in `copyProblem`; raises
     // kvbzu::Error when the line cannot be appended.
     void append(RunRecord& record, const QStringList& paths, QString* copyProblem = nullptr) const;
-    // The same with the copy made while the run went on (`copy` was handed
-    // the files of record.files, in that order).
-    void append(RunRecord& record, RunHistoryCopy& copy, QString* copyProblem = nullptr) const;
+    // The same with the copy gathered while the run went on (`copy` was
+    // handed the files of record.files, in that order).
+    void append(RunRecord& record, const RunHistoryCopy& copy, QString* copyProblem = nullptr) const;
     // Notes the month's package made from a run.
     void appendPackage(const RunRecord& run, const QString& packageName, const QDateTime& when,
                        const QString& user) const;

@@ -42,51 +42,33 @@ DeflatedContent deflatedAsWritten(const RunFile& file, const QString& path)
 
 } // namespace
 
-RunHistoryCopy::RunHistoryCopy()
+void RunHistoryCopy::add(const QString& name, std::optional<DeflatedContent> content)
 {
-    // One file at a time, in the background: the run itself keeps the other
-    // processor.
-    worker_.setMaxThreadCount(1);
-}
-
-RunHistoryCopy::~RunHistoryCopy()
-{
-    worker_.waitForDone();
+    if (content)
+        files_.push_back({{name, std::move(*content)}, QString()});
+    else
+        files_.push_back({{name, {}}, QStringLiteral("o arquivo %1 não pôde ser compactado").arg(name)});
 }
 
 void RunHistoryCopy::add(const RunFile& file, const QString& path)
 {
-    auto slot = std::make_shared<Slot>();
-    slot->entry.name = file.name;
-    slots_.push_back(slot);
-    worker_.start([slot, file, path] {
-        try {
-            slot->entry.content = deflatedAsWritten(file, path);
-        } catch (const Error& e) {
-            slot->problem = e.message();
-        } catch (const std::exception& e) {
-            slot->problem = QString::fromLocal8Bit(e.what());
-        }
-    });
+    try {
+        files_.push_back({{file.name, deflatedAsWritten(file, path)}, QString()});
+    } catch (const Error& e) {
+        files_.push_back({{file.name, {}}, e.message()});
+    }
 }
 
-std::vector<RunHistoryCopy::Entry> RunHistoryCopy::entries()
+std::vector<RunHistoryCopy::Entry> RunHistoryCopy::entries() const
 {
-    worker_.waitForDone();
     std::vector<Entry> entries;
-    entries.reserve(slots_.size());
-    for (const std::shared_ptr<Slot>& slot : slots_) {
-        if (!slot->problem.isEmpty())
-            throw Error(slot->problem);
-        entries.push_back(slot->entry);
+    entries.reserve(files_.size());
+    for (const File& file : files_) {
+        if (!file.problem.isEmpty())
+            throw Error(file.problem);
+        entries.push_back(file.entry);
     }
     return entries;
-}
-
-void RunHistoryCopy::clear()
-{
-    worker_.waitForDone();
-    slots_.clear();
 }
 
 } // namespace kvbzu

@@ -1,6 +1,7 @@
 #include "export/ExportFileWriter.h"
 #include "support/Printers.h"
 #include "util/Error.h"
+#include "util/ZipArchive.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -64,12 +65,13 @@ TEST(ExportFileWriterTest, CountsTheLinesOfTheWrittenFile)
 }
 
 // A file far larger than what the writer gathers before writing: every
-// record lands once, in order, and the hash is that of the bytes on disk.
-TEST(ExportFileWriterTest, LargeFileHoldsEveryRecordAndItsHash)
+// record lands once, in order, and the hash and the deflated copy are those
+// of the bytes on disk.
+TEST(ExportFileWriterTest, LargeFileHoldsEveryRecordItsHashAndItsCopy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("30.TXT"));
-    ExportFileWriter writer(path);
+    ExportFileWriter writer(path, true);
     QByteArray expected;
     for (int i = 0; i < 5000; ++i) {
         const QString record = QStringLiteral("%1 AÇÃO\t").arg(i, 40, 10, QChar(u'0'));
@@ -84,6 +86,14 @@ TEST(ExportFileWriterTest, LargeFileHoldsEveryRecordAndItsHash)
     EXPECT_EQ(writer.lineCount(), 5000);
     EXPECT_EQ(writer.sha256(),
               QString::fromLatin1(QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex()));
+
+    const std::optional<kvbzu::DeflatedContent> copy = writer.takeDeflatedCopy();
+    ASSERT_TRUE(copy.has_value());
+    const QString archive = dir.filePath(QStringLiteral("copy.zip"));
+    kvbzu::ZipWriter zip(archive);
+    zip.addDeflated(QStringLiteral("30.TXT"), *copy);
+    zip.commit();
+    EXPECT_EQ(kvbzu::ZipReader(archive).read(QStringLiteral("30.TXT")), written);
 }
 
 TEST(ExportFileWriterTest, UncommittedFileNeverReplacesTheFinalName)

@@ -460,12 +460,8 @@ TEST_F(ExportRunTest, AFileReplacedByAnotherWorkstationLeavesTheRunInTheHistoryA
     EXPECT_EQ(runs.at(0).files.size(), kExportFileCount);
     EXPECT_EQ(runs.at(0).files.at(0).sha256, sha256Hex(writtenByThisRun));
     EXPECT_EQ(runs.at(0).files.at(0).bytes, writtenByThisRun.size());
-    // The copy is taken while the run goes on: either it was taken before
-    // the other run's file came and holds this run's, or there is none and
-    // the user is told.
-    if (runs.at(0).filesCopy.isEmpty())
-        EXPECT_TRUE(texts().last().startsWith(QStringLiteral("A cópia dos arquivos desta geração não foi guardada")))
-            << texts().last().toStdString();
-    else
-        EXPECT_EQ(history.fileContent(runs.at(0), runs.at(0).files.at(0)), writtenByThisRun);
+    // The copy is made from the bytes as they were written, never from the
+    // folder: it holds this run's file.
+    ASSERT_FALSE(runs.at(0).filesCopy.isEmpty());
+    EXPECT_EQ(history.fileContent(runs.at(0), runs.at(0).files.at(0)), writtenByThisRun);
 }
