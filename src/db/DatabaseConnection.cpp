@@ -124,9 +124,14 @@ DatabaseConnection::DatabaseConnection(Installation installation, MessageService
 
 DatabaseConnection::~DatabaseConnection()
 {
+    {
+        // The detach is watched as any other call: a server that ended the
+        // attachment may leave it unanswered as well.
+        const ConnectionWatchdog::Call detach(QSqlDatabase::database(connectionName_, false));
+        attachment_ = 0;
+        dropConnection(connectionName_);
+    }
     watchdog_.reset();
-    attachment_ = 0;
-    dropConnection(connectionName_);
 }
 
 QString DatabaseConnection::location() const

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -156,25 +157,41 @@ private:
     std::vector<Pair> pairs_;
 };
 
+// A server-mode installation that reaches the server through `relay`, with
+// two seconds of patience for a call.
+class RelayedInstallation {
+public:
+    RelayedInstallation() : fixture(QStringLiteral("2012"), test::TestDatabase::Mode::Server)
+    {
+        IniFile ini = fixture.installation().voraIni();
+        ini.writeString(QStringLiteral("VORA"), QStringLiteral("Servidor"),
+                        QStringLiteral("127.0.0.1/%1").arg(relay.port()));
+        ini.writeString(QStringLiteral("KVBZU"), QStringLiteral("ESPERA_CONEXAO"), QStringLiteral("2"));
+    }
+    // Freezes the relay and ends the attachment of `dm` on the server.
+    void cutSilently(Tdm& dm)
+    {
+        const qint64 attachment =
+            dm.prepare(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).firstValue()->toLongLong();
+        relay.freeze();
+        fixture.sql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(attachment));
+    }
+
+    test::TestDatabase fixture;
+    FreezingRelay relay{std::chrono::seconds(40)};
+};
+
 TEST(ConnectionWatchdogTest, ACallTheServerLeftUnansweredEndsAsTheLostConnection)
 {
     if (!test::TestDatabase::serverTestsEnabled())
         GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
-    test::TestDatabase fixture(QStringLiteral("2012"), test::TestDatabase::Mode::Server);
-    FreezingRelay relay(std::chrono::seconds(40));
-    IniFile ini = fixture.installation().voraIni();
-    ini.writeString(QStringLiteral("VORA"), QStringLiteral("Servidor"), QStringLiteral("127.0.0.1/%1").arg(relay.port()));
-    ini.writeString(QStringLiteral("KVBZU"), QStringLiteral("ESPERA_CONEXAO"), QStringLiteral("2"));
-
+    RelayedInstallation installation;
     test::RecordingMessageService messages;
-    Tdm dm(fixture.installation(), messages, [] {});
-    const qint64 attachment =
-        dm.prepare(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).firstValue()->toLongLong();
+    Tdm dm(installation.fixture.installation(), messages, [] {});
     Rows rows = dm.read(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 "
                                        "FROM N WHERE I < 200000) SELECT I FROM N"));
     ASSERT_TRUE(rows.next());
-    relay.freeze();
-    fixture.sql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(attachment));
+    installation.cutSilently(dm);
 
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -195,6 +212,20 @@ TEST(ConnectionWatchdogTest, ACallTheServerLeftUnansweredEndsAsTheLostConnection
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.connectionLost()) << e.message().toStdString();
     }
+}
+
+TEST(ConnectionWatchdogTest, ADetachTheServerLeftUnansweredEnds)
+{
+    if (!test::TestDatabase::serverTestsEnabled())
+        GTEST_SKIP() << "server-mode tests run from scripts/test.sh, which starts the server";
+    RelayedInstallation installation;
+    test::RecordingMessageService messages;
+    auto dm = std::make_unique<Tdm>(installation.fixture.installation(), messages, [] {});
+    installation.cutSilently(*dm);
+
+    const auto start = std::chrono::steady_clock::now();
+    dm.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 } // namespace
