@@ -35,8 +35,9 @@ QString amountField(const FieldLayout& field, const QString& text)
 
 // The field's text: the field operation of its kind, then the width. Text,
 // codes and numbers are cut to their width as the court's layout writes
-// them; amounts, dates and fixed texts never are.
-QString fieldText(const FieldLayout& field, const FieldInput& input)
+// them; amounts, dates and fixed texts never are. `fixed` is a Fixed field's
+// text as written.
+QString fieldText(const FieldLayout& field, const FieldInput& input, const QString& fixed)
 {
     const int width = field.width();
     switch (field.kind) {
@@ -53,8 +54,11 @@ QString fieldText(const FieldLayout& field, const FieldInput& input)
     case FieldKind::Date:
         return FormataData(valueOf<QDate>(field, input, "uma data"));
     case FieldKind::Fixed: {
-        const QString fixed = CampoTexto(width, QString::fromUtf8(field.fixed));
-        const QString given = valueOf<QString>(field, input, "o texto fixo");
+        // The fixed text as written is already cut and padded, so a builder
+        // handing exactly that text needs no further look.
+        const QString& given = valueOf<QString>(field, input, "o texto fixo");
+        if (given == fixed && given.size() <= width)
+            return fixed;
         if (CampoTexto(width, given) != fixed || given.size() > width)
             throw Error(fault(field, QStringLiteral("\"%1\" no lugar do texto fixo \"%2\"").arg(given, fixed)));
         return fixed;
@@ -65,7 +69,12 @@ QString fieldText(const FieldLayout& field, const FieldInput& input)
 
 } // namespace
 
-RecordLayout::RecordLayout(std::initializer_list<FieldLayout> fields) : fields_(fields) {}
+RecordLayout::RecordLayout(std::initializer_list<FieldLayout> fields) : fields_(fields)
+{
+    fixedTexts_.reserve(fields_.size());
+    for (const FieldLayout& f : fields_)
+        fixedTexts_.push_back(f.kind == FieldKind::Fixed ? CampoTexto(f.width(), QString::fromUtf8(f.fixed)) : QString());
+}
 
 int RecordLayout::width() const
 {
@@ -92,7 +101,7 @@ QString RecordLayout::record(const std::vector<FieldInput>& values) const
     QString text;
     text.reserve(width());
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        text += fieldText(fields_[i], values[i]);
+        text += fieldText(fields_[i], values[i], fixedTexts_[i]);
     return text;
 }
 

@@ -92,6 +92,8 @@ public:
 
 private:
     std::vector<FieldLayout> fields_;
+    std::vector<QString> fixedTexts_; // per field: a Fixed field's text as written
+
 };
 
 } // namespace kvbzu
