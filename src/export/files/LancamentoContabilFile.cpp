@@ -49,8 +49,10 @@ public:
         QString& text = *current_;
         if (text.isEmpty())
             text = QStringLiteral("CONTAS: ");
-        if (text.size() < kDescriptionWidth)
-            text += CampoNumerico(ContaItemLancamento(balco, empresa), 8) + QStringLiteral(", ");
+        if (text.size() < kDescriptionWidth) {
+            text += CampoNumerico(ContaItemLancamento(balco, empresa), 8);
+            text += QStringLiteral(", ");
+        }
     }
 
     bool hasItems(const QString& ie, const QString& imp) const { return entries_.contains({ie, imp}); }
