@@ -135,15 +135,15 @@ ConnectionWatchdog::~ConnectionWatchdog()
     state_->changed.notify_all();
 }
 
-ConnectionWatchdog::Call::Call(const QSqlDatabase& database)
+ConnectionWatchdog::Watch ConnectionWatchdog::watchOf(const QSqlDatabase& database)
 {
-    {
-        const std::lock_guard lock(registryMutex());
-        const auto found = registry().find(database.connectionName());
-        if (found == registry().end())
-            return;
-        state_ = found->second.lock();
-    }
+    const std::lock_guard lock(registryMutex());
+    const auto found = registry().find(database.connectionName());
+    return found == registry().end() ? Watch() : found->second.lock();
+}
+
+ConnectionWatchdog::Call::Call(Watch watch) : state_(std::move(watch))
+{
     if (!state_)
         return;
     const std::lock_guard lock(state_->mutex);

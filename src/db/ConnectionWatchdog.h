@@ -45,12 +45,18 @@ public:
     ConnectionWatchdog& operator=(const ConnectionWatchdog&) = delete;
 
     struct State;
+    // The watch of one connection; empty for a connection nobody watches.
+    using Watch = std::shared_ptr<State>;
+    // The watch of `database`'s connection, looked up once by a reader that
+    // marks many calls.
+    static Watch watchOf(const QSqlDatabase& database);
 
-    // Marks a call into the engine on `database`'s connection for as long as
-    // it lives; marks nothing on a connection nobody watches.
+    // Marks a call into the engine on a watched connection for as long as it
+    // lives; marks nothing on a connection nobody watches.
     class Call {
     public:
-        explicit Call(const QSqlDatabase& database);
+        explicit Call(const QSqlDatabase& database) : Call(watchOf(database)) {}
+        explicit Call(Watch watch);
         ~Call();
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;

@@ -1,6 +1,5 @@
 #include "db/Rows.h"
 
-#include "db/ConnectionWatchdog.h"
 #include "db/QueryError.h"
 #include "db/StatementTrace.h"
 
@@ -25,24 +24,25 @@ QString connectionProblem(const QSqlDatabase& database)
 } // namespace
 
 Rows::Rows(const QSqlDatabase& database, const QString& sql, StatementTrace* trace)
-    : database_(database), query_(database), sql_(sql), trace_(trace)
+    : database_(database), watch_(ConnectionWatchdog::watchOf(database)), query_(database), sql_(sql),
+      trace_(trace)
 {
     query_.setNumericalPrecisionPolicy(QSql::HighPrecision);
     query_.setForwardOnly(true);
-    const ConnectionWatchdog::Call call(database_);
+    const ConnectionWatchdog::Call call(watch_);
     if (!query_.prepare(sql))
         throw failure(QueryStage::Prepare);
 }
 
 Rows::~Rows()
 {
-    const ConnectionWatchdog::Call call(database_);
+    const ConnectionWatchdog::Call call(watch_);
     const QSqlQuery ending = std::move(query_);
 }
 
 Rows& Rows::run(const QVariantList& values)
 {
-    const ConnectionWatchdog::Call call(database_);
+    const ConnectionWatchdog::Call call(watch_);
     // Closes the cursor of an earlier run before the statement runs again.
     query_.finish();
     for (int i = 0; i < values.size(); ++i)
@@ -56,7 +56,7 @@ Rows& Rows::run(const QVariantList& values)
 
 bool Rows::next()
 {
-    const ConnectionWatchdog::Call call(database_);
+    const ConnectionWatchdog::Call call(watch_);
     if (query_.next())
         return true;
     if (query_.lastError().isValid())
@@ -70,7 +70,7 @@ std::optional<QVariant> Rows::firstValue(const QVariantList& values)
     std::optional<QVariant> value;
     if (next())
         value = query_.value(0);
-    const ConnectionWatchdog::Call call(database_);
+    const ConnectionWatchdog::Call call(watch_);
     query_.finish();
     return value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ConnectionWatchdog.h"
 #include "db/DatabaseError.h"
 #include "db/QueryError.h"
 
@@ -66,6 +67,7 @@ private:
     DatabaseError failure(QueryStage stage) const;
 
     QSqlDatabase database_;
+    ConnectionWatchdog::Watch watch_;
     QSqlQuery query_;
     QString sql_;
     StatementTrace* trace_;
