@@ -81,27 +81,35 @@ qsizetype writePrintable(QStringView text, char16_t* out, qsizetype limit)
     return written;
 }
 
-// The digits of a numeric field: points, minus signs and every blank left
-// out, cleaned as LimpaTexto, blanks and control characters at both ends
-// left out. LimpaTexto turns quotes, slashes and carriage returns into
-// blanks, and a numeric field drops every blank, so here they all go at once.
-QString numericCore(QStringView text)
+// The text cleaned as LimpaTexto cleans it (see funcoes_kvb.h), blanks and
+// control characters at both ends left out. For a numeric field's digits
+// (`numeric`) points and every blank go too: LimpaTexto turns quotes,
+// slashes and carriage returns into blanks, and a numeric field drops every
+// blank, so here they all go at once.
+QString cleanedText(QStringView text, bool numeric)
 {
-    QString core(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(core.data());
+    QString cleaned(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(cleaned.data());
     qsizetype size = 0;
     for (const QChar unit : text) {
         switch (const char16_t c = unit.unicode()) {
-        case u'.': case u' ': case u'-': case u'`': case u'\u00B4':
+        case u'-': case u'`': case u'\u00B4':
+            break;
         case u'\'': case u'"': case u'\\': case u'/': case u'\r':
+            if (!numeric)
+                out[size++] = u' ';
+            break;
+        case u'.': case u' ':
+            if (!numeric)
+                out[size++] = c;
             break;
         default:
             out[size++] = cleanedLetter(c);
         }
     }
     const QStringView trimmed = trimmedView(QStringView(out, size));
-    if (trimmed.size() == core.size())
-        return core;
+    if (trimmed.size() == cleaned.size())
+        return cleaned;
     return trimmed.toString();
 }
 
@@ -157,7 +165,7 @@ QString ZerosEsquerda(const QString& text, int width)
 
 QString CampoNumerico(const QString& text, int width)
 {
-    const QString core = numericCore(text);
+    const QString core = cleanedText(text, true);
     return core.size() >= width ? core : zeroFilled(QChar(), core, width);
 }
 
@@ -165,7 +173,7 @@ QString CampoNumericoSinal(const QString& text, int width)
 {
     if (!text.contains(u'-'))
         return CampoNumerico(text, width);
-    return zeroFilled(QChar(u'-'), numericCore(text), width - 1);
+    return zeroFilled(QChar(u'-'), cleanedText(text, true), width - 1);
 }
 
 QChar workstationDecimalSeparator()
@@ -222,24 +230,7 @@ quint16 UltimoDiaMes(quint16 month, quint16 year)
 
 QString LimpaTexto(const QString& text)
 {
-    QString cleaned(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(cleaned.data());
-    qsizetype size = 0;
-    for (const QChar unit : text) {
-        switch (const char16_t c = unit.unicode()) {
-        case u'\'': case u'"': case u'\\': case u'/': case u'\r':
-            out[size++] = u' ';
-            break;
-        case u'-': case u'`': case u'\u00B4':
-            break;
-        default:
-            out[size++] = cleanedLetter(c);
-        }
-    }
-    const QStringView trimmed = trimmedView(QStringView(out, size));
-    if (trimmed.size() == cleaned.size())
-        return cleaned;
-    return trimmed.toString();
+    return cleanedText(text, false);
 }
 
 QString RemoveAcentos(const QString& text)
