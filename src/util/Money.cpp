@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QtNumeric>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -168,11 +169,24 @@ QString Money::toText(int decimals, QChar separator) const
     const qint64 units = rounded(decimals).tenThousandths_;
     const quint64 magnitude = units < 0 ? quint64(0) - quint64(units) : quint64(units);
     const quint64 scale = quint64(powerOfTen(kDecimals));
-    QString text = QString::number(magnitude / scale);
+    // Written from the right in one buffer: the decimals kept, the
+    // separator, the whole part, the sign.
+    std::array<QChar, 32> buffer;
+    QChar* const end = buffer.data() + buffer.size();
+    QChar* first = end;
+    quint64 fraction = (magnitude % scale) / quint64(powerOfTen(kDecimals - decimals));
+    for (int i = 0; i < decimals; ++i, fraction /= 10)
+        *--first = QChar(u'0' + static_cast<char16_t>(fraction % 10));
     if (decimals > 0)
-        text += separator
-                + QString::number(magnitude % scale).rightJustified(kDecimals, u'0').left(decimals);
-    return units < 0 ? u'-' + text : text;
+        *--first = separator;
+    quint64 whole = magnitude / scale;
+    do {
+        *--first = QChar(u'0' + static_cast<char16_t>(whole % 10));
+        whole /= 10;
+    } while (whole > 0);
+    if (units < 0)
+        *--first = QChar(u'-');
+    return QString(first, end - first);
 }
 
 QString Money::toText() const

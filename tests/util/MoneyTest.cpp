@@ -58,6 +58,8 @@ TEST(MoneyTest, PrintsRoundedToFewerDecimals)
         {"7", 0, "7"},
         {"7.5", 0, "8"},
         {"12.3456", 4, "12.3456"},
+        {"0.0123", 3, "0.012"},
+        {"-123456789012.05", 1, "-123456789012.1"},
     };
     for (const auto& [text, decimals, expected] : cases)
         EXPECT_EQ(Money::fromText(QString::fromLatin1(text)).toText(decimals), QString::fromLatin1(expected)) << text;
