@@ -33,38 +33,42 @@ QString amountField(const FieldLayout& field, const QString& text)
     return text;
 }
 
-// The field's text: the field operation of its kind, then the width. Text,
-// codes and numbers are cut to their width as the court's layout writes
-// them; amounts, dates and fixed texts never are. `fixed` is a Fixed field's
-// text as written.
-QString fieldText(const FieldLayout& field, const FieldInput& input, const QString& fixed)
+// Appends the field's text to `record`: the field operation of its kind,
+// then the width. Text, codes and numbers are cut to their width as the
+// court's layout writes them; amounts, dates and fixed texts never are.
+// `fixed` is a Fixed field's text as written.
+void appendField(QString& record, const FieldLayout& field, const FieldInput& input, const QString& fixed)
 {
     const int width = field.width();
     switch (field.kind) {
     case FieldKind::Text:
     case FieldKind::Code:
-        return CampoTexto(width, valueOf<QString>(field, input, "um texto"));
+        appendCampoTexto(record, width, valueOf<QString>(field, input, "um texto"));
+        return;
     case FieldKind::Digits:
-        return CampoTexto(width, CampoNumerico(valueOf<QString>(field, input, "um número"), width));
+        appendCampoTexto(record, width, CampoNumerico(valueOf<QString>(field, input, "um número"), width));
+        return;
     case FieldKind::Amount:
-        return amountField(field, CampoNumerico(FormataValor(valueOf<Money>(field, input, "uma quantia"), 2), width));
+        record += amountField(field, CampoNumerico(FormataValor(valueOf<Money>(field, input, "uma quantia"), 2), width));
+        return;
     case FieldKind::SignedAmount:
-        return amountField(field,
-                           CampoNumericoSinal(FormataValor(valueOf<Money>(field, input, "uma quantia"), 2), width));
+        record += amountField(
+            field, CampoNumericoSinal(FormataValor(valueOf<Money>(field, input, "uma quantia"), 2), width));
+        return;
     case FieldKind::Date:
-        return FormataData(valueOf<QDate>(field, input, "uma data"));
+        record += FormataData(valueOf<QDate>(field, input, "uma data"));
+        return;
     case FieldKind::Fixed: {
         // The fixed text as written is already cut and padded, so a builder
         // handing exactly that text needs no further look.
         const QString& given = valueOf<QString>(field, input, "o texto fixo");
-        if (given == fixed && given.size() <= width)
-            return fixed;
-        if (CampoTexto(width, given) != fixed || given.size() > width)
+        if (!(given == fixed && given.size() <= width)
+            && (CampoTexto(width, given) != fixed || given.size() > width))
             throw Error(fault(field, QStringLiteral("\"%1\" no lugar do texto fixo \"%2\"").arg(given, fixed)));
-        return fixed;
+        record += fixed;
+        return;
     }
     }
-    return {};
 }
 
 } // namespace
@@ -101,7 +105,7 @@ QString RecordLayout::record(const std::vector<FieldInput>& values) const
     QString text;
     text.reserve(width());
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        text += fieldText(fields_[i], values[i], fixedTexts_[i]);
+        appendField(text, fields_[i], values[i], fixedTexts_[i]);
     return text;
 }
 

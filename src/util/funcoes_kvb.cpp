@@ -148,12 +148,19 @@ QString printableText(const QString& text)
 
 QString CampoTexto(int width, const QString& text)
 {
-    if (width <= 0)
-        return QString();
-    QString field(width, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(field.data());
-    std::fill(out + writePrintable(text, out, width), out + width, u' ');
+    QString field;
+    appendCampoTexto(field, width, text);
     return field;
+}
+
+void appendCampoTexto(QString& record, int width, const QString& text)
+{
+    if (width <= 0)
+        return;
+    const qsizetype start = record.size();
+    record.resize(start + width);
+    char16_t* out = reinterpret_cast<char16_t*>(record.data()) + start;
+    std::fill(out + writePrintable(text, out, width), out + width, u' ');
 }
 
 QString ZerosEsquerda(const QString& text, int width)

@@ -29,6 +29,8 @@ QString printableText(const QString& text);
 // printableText): cut, or padded with spaces on the right.
 // Note the order: the width comes first.
 QString CampoTexto(int width, const QString& text);
+// CampoTexto(width, text) appended to `record`.
+void appendCampoTexto(QString& record, int width, const QString& text);
 
 // Zeros in front until `width` characters; a longer text is never cut.
 QString ZerosEsquerda(const QString& text, int width);
