@@ -22,12 +22,12 @@ namespace kvbzu {
 // the server, on an attachment of its own, whether the watched attachment is
 // still there; when the server no longer lists it (or cannot be reached at
 // all), nothing will answer the call, and the watchdog closes the client's
-// side of the connection: the waiting call ends
-// with the client library's network error, which is told as the lost
-// connection. The socket is shut down when it is known (the client library
-// then meets the closed connection on the waiting call's own thread);
-// otherwise the engine's abort of the attachment closes it. While the attachment is listed the call is only slow, and the
-// watchdog asks again after another `patience`.
+// side of the connection: the waiting call ends with the client library's
+// network error, which is told as the lost connection. The socket is shut
+// down when it is known (the client library then meets the closed connection
+// on the waiting call's own thread); otherwise the engine's abort of the
+// attachment closes it. While the attachment is listed the call is only slow,
+// and the watchdog asks again after another `patience`.
 class ConnectionWatchdog {
 public:
     struct Watched {

@@ -24,9 +24,10 @@ class StatementTrace;
 // Every step is checked. A statement the database refuses, a run that fails
 // and a row that cannot be read raise DatabaseError, so that a failure is
 // never taken for "no rows". Every call into the engine is marked for the
-// connection's watchdog (see ConnectionWatchdog). Numeric values come as the driver gives them
-// exactly (QSql::HighPrecision: amounts as decimal text), never through
-// double. Every run is told to the statement trace, when there is one.
+// connection's watchdog (see ConnectionWatchdog). Numeric values come as the
+// driver gives them exactly (QSql::HighPrecision: amounts as decimal text),
+// never through double. Every run is told to the statement trace, when there
+// is one.
 //
 // A look-up made once per row of another statement keeps its Rows and runs
 // it again with the new values; the rows of the earlier run are dropped.
