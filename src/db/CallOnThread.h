@@ -11,7 +11,6 @@ namespace kvbzu {
 // caller's work is no longer wanted, waiting ends, and a call that has not
 // started yet does not run. True when the call ran to its end. On the
 // receiver's own thread the call runs at once.
-bool callOnThreadOf(QObject &receiver, std::function<void()> call,
-                    const std::function<bool()> &givenUp);
+bool callOnThreadOf(QObject& receiver, std::function<void()> call, const std::function<bool()>& givenUp);
 
 } // namespace kvbzu

@@ -14,26 +14,24 @@ class JobContext;
 // cancelled when the job is.
 class ExportObserverRelay : public ExportObserver {
 public:
-  ExportObserverRelay(const JobContext &context, ExportObserver &target)
-      : context_(context), target_(target) {}
+    ExportObserverRelay(const JobContext& context, ExportObserver& target) : context_(context), target_(target) { }
 
-  void inputRefused(ExportInput input) override;
-  void statusCleared() override;
-  void statusRowChanged(const StatusList &list, int row) override;
-  void fileStarted(const ExportFileInfo &file) override;
-  void recordProgress(qint64 written) override;
-  void fileFinished(qint64 records) override;
-  void runProgress(int filesDone, int fileCount) override;
-  void findingAdded(const Finding &finding) override;
-  void validationLogReset() override;
-  bool cancelRequested() override;
-  void
-  showMultipleChequeOrders(const QList<MultipleChequeOrder> &orders) override;
-  void showCashAccountHelp() override;
+    void inputRefused(ExportInput input) override;
+    void statusCleared() override;
+    void statusRowChanged(const StatusList& list, int row) override;
+    void fileStarted(const ExportFileInfo& file) override;
+    void recordProgress(qint64 written) override;
+    void fileFinished(qint64 records) override;
+    void runProgress(int filesDone, int fileCount) override;
+    void findingAdded(const Finding& finding) override;
+    void validationLogReset() override;
+    bool cancelRequested() override;
+    void showMultipleChequeOrders(const QList<MultipleChequeOrder>& orders) override;
+    void showCashAccountHelp() override;
 
 private:
-  const JobContext &context_;
-  ExportObserver &target_;
+    const JobContext& context_;
+    ExportObserver& target_;
 };
 
 } // namespace kvbzu
