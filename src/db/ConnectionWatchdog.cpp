@@ -25,6 +25,9 @@ struct ConnectionWatchdog::State {
     std::condition_variable changed;
     int calls = 0;
     Clock::time_point waitingSince;
+    // The watch waits for a first call with no time limit: only then does a
+    // call wake it (a read marks a call for every row).
+    bool idle = false;
     bool stopped = false;
 };
 
@@ -90,7 +93,9 @@ void watch(const std::shared_ptr<ConnectionWatchdog::State>& state)
     std::unique_lock lock(state->mutex);
     while (!state->stopped) {
         if (state->calls == 0) {
+            state->idle = true;
             state->changed.wait(lock);
+            state->idle = false;
             continue;
         }
         if (const auto due = state->waitingSince + state->patience; Clock::now() < due) {
@@ -149,7 +154,8 @@ ConnectionWatchdog::Call::Call(Watch watch) : state_(std::move(watch))
     const std::lock_guard lock(state_->mutex);
     if (state_->calls++ == 0) {
         state_->waitingSince = Clock::now();
-        state_->changed.notify_all();
+        if (state_->idle)
+            state_->changed.notify_all();
     }
 }
 
