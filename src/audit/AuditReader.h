@@ -47,15 +47,13 @@ public:
     void setCancelRequest(std::function<bool()> cancelled) { cancelled_ = std::move(cancelled); }
     void throwIfCancelled() const;
 
-protected:
+private:
     Tdm& dm_;
     int month_;
     int entity_;
     QString fiscalYear_;
     QDate firstDay_;
     AnnexSelection selection_;
-
-private:
     std::function<bool()> cancelled_;
     int rowsSinceAsked_ = 0;
 };

@@ -27,17 +27,17 @@ AnnexData AuditScope::annex(const QString& roman, const AnnexOptions& options)
     const AnnexEntry* entry = findAnnex(roman);
     if (!entry)
         throw Error(QStringLiteral("Anexo desconhecido: %1").arg(roman));
-    const AnnexContext context{dm_, selection_, options, resolutionCaption_};
+    const AnnexContext context{dm(), selection(), options, resolutionCaption_};
     return computeAnnex(*entry, context);
 }
 
 QStringList AuditScope::exportRecords(int fileNumber)
 {
     ExportSettings settings;
-    settings.applyMonthDefaults(month_);
-    settings.consolidated = entity_ == 0;
-    settings.entity = QString::number(entity_);
-    const ReferencePeriod period(month_, fiscalYear_);
+    settings.applyMonthDefaults(month());
+    settings.consolidated = entity() == 0;
+    settings.entity = QString::number(entity());
+    const ReferencePeriod period(month(), fiscalYear());
 
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -48,7 +48,7 @@ QStringList AuditScope::exportRecords(int fileNumber)
         ExportFileWriter writer(path);
         ValidationLog log;
         ExportObserver observer;
-        ExportFileContext context(file, settings, period, dm_, writer, log, observer);
+        ExportFileContext context(file, settings, period, dm(), writer, log, observer);
         exportFileBuilder(fileNumber)()->build(context);
         writer.commit();
     }
