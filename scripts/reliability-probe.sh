@@ -195,20 +195,29 @@ if [ "$cuts" -gt 0 ] && [ "$(id -u)" = 0 ] && (exec 3<>/dev/tcp/127.0.0.1/3050) 
             "'kvbzu-cli'" | ISC_USER="${KVBZU_DB_USER:-FUKMAPE3}" ISC_PASSWORD="${KVBZU_DB_PASSWORD:-tqmx}" \
             timeout 30 isql-fb -q "127.0.0.1:$database" >/dev/null 2>&1
     }
-    cut_reported=0; cut_after_end=0; cut_wrong=0; cut_partial=0; cut_nothing=0; cut_hung=0
-    longest_ms=0 # the longest time from a cut to the end of its run
-    out=$work/cut
-    for _ in $(seq 1 "$cuts"); do
-        rm -rf "$out"; mkdir -p "$out"
-        timeout -k 10 "$limit" "$cli" $(export_args "$server" "$out") >"$out.log" 2>&1 &
+    # Runs the command line with the given arguments in the background, cuts
+    # its attachment after a random part of $1 ms and waits for it (output in
+    # $2); sets `status` and keeps in `longest_ms` the longest time from a cut
+    # to the end of its run.
+    run_and_cut() {
+        local duration_ms=$1 log=$2 pid cut_at ended_ms
+        shift 2
+        timeout -k 10 "$limit" "$cli" "$@" >"$log" 2>&1 &
         pid=$!
         sleep "$(random_delay "$duration_ms")"
         cut_attachment
         cut_at=$(date +%s%N)
         wait "$pid"
         status=$?
-        cut_end_ms=$(( ($(date +%s%N) - cut_at) / 1000000 ))
-        [ "$cut_end_ms" -gt "$longest_ms" ] && longest_ms=$cut_end_ms
+        ended_ms=$(( ($(date +%s%N) - cut_at) / 1000000 ))
+        if [ "$ended_ms" -gt "$longest_ms" ]; then longest_ms=$ended_ms; fi
+    }
+    cut_reported=0; cut_after_end=0; cut_wrong=0; cut_partial=0; cut_nothing=0; cut_hung=0
+    longest_ms=0 # the longest time from a cut to the end of its run
+    out=$work/cut
+    for _ in $(seq 1 "$cuts"); do
+        rm -rf "$out"; mkdir -p "$out"
+        run_and_cut "$duration_ms" "$out.log" $(export_args "$server" "$out")
         read -r complete partial stray <<<"$(compare_with_reference "$out" "$reference")"
         cut_partial=$((cut_partial + partial + stray))
         # A file the reference has records in must never be listed as nothing found.
@@ -244,15 +253,7 @@ if [ "$cuts" -gt 0 ] && [ "$(id -u)" = 0 ] && (exec 3<>/dev/tcp/127.0.0.1/3050) 
     json=$work/annex-cut.json
     for _ in $(seq 1 "$cuts"); do
         rm -f "$json"
-        timeout -k 10 "$limit" "$cli" $(annex_args "$server" "$json") >"$work/annex.log" 2>&1 &
-        pid=$!
-        sleep "$(random_delay "$annex_ms")"
-        cut_attachment
-        cut_at=$(date +%s%N)
-        wait "$pid"
-        status=$?
-        cut_end_ms=$(( ($(date +%s%N) - cut_at) / 1000000 ))
-        [ "$cut_end_ms" -gt "$longest_ms" ] && longest_ms=$cut_end_ms
+        run_and_cut "$annex_ms" "$work/annex.log" $(annex_args "$server" "$json")
         if hung "$status"; then
             ax_hung=$((ax_hung + 1))
         elif [ "$status" = 2 ] && [ ! -e "$json" ] && grep -q "A conexão com o banco de dados foi perdida" "$work/annex.log"; then
