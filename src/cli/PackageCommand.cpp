@@ -142,7 +142,7 @@ int writePackage(const QString& folderArgument, const QString& month, const QStr
             QString historyProblem;
             RunRecord located = *run;
             located.settings.outputFolder = folder;
-            const QString path = packageRun(located, lastRun ? installation->fileInFolder(ValidationLog::kFileName) : QString(),
+            const QString path = packageRun(located, lastRun ? ValidationLog::pathIn(*installation) : QString(),
                                             programVersion(), *history, &historyProblem);
             if (!historyProblem.isEmpty())
                 printLine(QStringLiteral("Atenção: o pacote não foi anotado no histórico (%1).").arg(historyProblem));

@@ -53,7 +53,7 @@ void ExportRun::setBuilder(int fileNumber, ExportFileBuilderFactory factory)
 
 QString ExportRun::validationLogPath() const
 {
-    return dm_.installation().fileInFolder(ValidationLog::kFileName);
+    return ValidationLog::pathIn(dm_.installation());
 }
 
 QString ExportRun::filePrefix(const QString& unit, const ReferencePeriod& period)

@@ -1,5 +1,6 @@
 #include "export/ValidationLog.h"
 
+#include "config/Installation.h"
 #include "util/DataPacket.h"
 
 #include <algorithm>
@@ -47,6 +48,11 @@ void ValidationLog::save(const QString& path) const
                             {QStringLiteral("SOLUCAO"), f.solucao}});
     }
     packet.save(path);
+}
+
+QString ValidationLog::pathIn(const Installation& installation)
+{
+    return installation.fileInFolder(kFileName);
 }
 
 ValidationLog ValidationLog::load(const QString& path)

@@ -5,6 +5,8 @@
 
 namespace kvbzu {
 
+class Installation;
+
 // One finding about the accounting data, raised while a file was built.
 struct Finding {
     int seq = 0;                          // SEQ: number of the export file
@@ -36,6 +38,8 @@ public:
     // ERRO, SOLUCAO). Raises kvbzu::Error when the file cannot be written.
     void save(const QString& path) const;
     static ValidationLog load(const QString& path);
+    // The log's file in the program's folder of `installation`.
+    static QString pathIn(const Installation& installation);
 
 private:
     QList<Finding> findings_;

@@ -337,7 +337,7 @@ void TfrmGeraArquivoTXT::btnPacoteClick()
         return;
     try {
         QString historyProblem;
-        const QString path = packageRun(*lastRun_, dm_.installation().fileInFolder(ValidationLog::kFileName),
+        const QString path = packageRun(*lastRun_, ValidationLog::pathIn(dm_.installation()),
                                         services_.programVersion,
                                         RunHistory::of(dm_.installation()), &historyProblem);
         QString text = QStringLiteral("Pacote do mês gerado:\n%1").arg(path);
